@@ -1,0 +1,37 @@
+// IconData: an icon loaded from an icon-group resource. It keeps the group's images as
+// one icon-file image, which a window backend turns into its own icon.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "AfxTypes.h"
+
+namespace afx {
+
+class IconData {
+public:
+  struct Image {
+    int width = 0, height = 0, bitCount = 0;
+  };
+
+  // The icon for group `name` of `module`, preferring images of `size` pixels; loaded
+  // once and kept for the life of the process. nullptr when the group or one of its
+  // images is missing or damaged.
+  static HICON Load(HINSTANCE module, LPCSTR name, int size);
+  // Rebuilds an icon file from a group directory and its images; nothing if damaged.
+  static std::optional<IconData> FromGroup(HINSTANCE module, std::span<const std::byte> group, int size);
+
+  const std::vector<std::byte>& icoFile() const { return m_ico; }
+  const std::vector<Image>& images() const { return m_images; }
+  int preferredSize() const { return m_size; }
+
+private:
+  std::vector<std::byte> m_ico;
+  std::vector<Image> m_images;
+  int m_size = 32;
+};
+
+}  // namespace afx

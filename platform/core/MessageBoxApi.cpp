@@ -1,0 +1,34 @@
+// AfxMessageBox: the application's standard message box.
+#include "MessageBoxApi.h"
+
+#include "AfxConstants.h"
+#include "CWinApp.h"
+#include "WindowBackend.h"
+
+namespace {
+afx::MessageBoxHook& Hook() {
+  static afx::MessageBoxHook hook;
+  return hook;
+}
+}  // namespace
+
+namespace afx {
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
+  std::swap(Hook(), hook);
+  return hook;
+}
+}  // namespace afx
+
+int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT) {
+  // A box with OK (or OK and Cancel) whose style names no icon gets the exclamation
+  // icon; the caption is the application's title.
+  if ((nType & MB_ICONMASK) == 0 && (nType & MB_TYPEMASK) <= MB_OKCANCEL) nType |= MB_ICONEXCLAMATION;
+  afx::MessageBoxRequest req;
+  req.text = lpszText ? lpszText : "";
+  const CWinApp* app = AfxGetApp();
+  req.caption = (app && app->m_pszAppName) ? app->m_pszAppName : "";
+  req.style = nType;
+  if (Hook()) return Hook()(req);
+  afx::WindowBackend* backend = afx::CurrentWindowBackend();
+  return backend ? backend->messageBox(req.text, req.caption, req.style) : 0;
+}

@@ -1,0 +1,25 @@
+// The programs' entry point: installs the default backends (Qt windows, the system's
+// sound output, POSIX processes), makes the embedded resources the resource module,
+// and hands over to the application object.
+#include <cstdio>
+#include <memory>
+
+#include "CWinApp.h"
+#include "EmbeddedResources.h"
+#include "PosixProcessLauncher.h"
+#include "QtWindowBackend.h"
+#include "ResourceApi.h"
+#include "SoundOutput.h"
+#include "SystemSoundOutput.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  if (!afx::InstallResourceImage(afx::EmbeddedResourceImage(), &error))
+    std::fprintf(stderr, "%s: damaged resources: %s\n", argc > 0 ? argv[0] : "program", error.c_str());
+  afx::InstallWindowBackend(std::make_unique<QtWindowBackend>(argc, argv));
+  afx::InstallSoundOutput(afx::CreateSystemSoundOutput());
+  afx::InstallProcessLauncher(std::make_unique<afx::PosixProcessLauncher>());
+  const int code = AfxWinMain(argc, argv);
+  afx::InstallWindowBackend(nullptr);
+  return code;
+}

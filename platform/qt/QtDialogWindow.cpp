@@ -1,0 +1,353 @@
+// QtDialogWindow: controls from the template, placed in pixels from dialog units, and
+// the window's part of the dialog manager's work.
+#include "QtDialogWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "AfxConstants.h"
+#include "ColorGroupBox.h"
+#include "ColorLabel.h"
+#include "ColorLineEdit.h"
+#include "ColorRadioButton.h"
+#include "IconData.h"
+#include "QtIconCache.h"
+#include "ResourceApi.h"
+
+namespace {
+
+// The template font: points at 96 pixels per inch, as the platform lays dialogs out.
+QFont DialogFont(const afx::DialogTemplate& t) {
+  QFont f(t.hasFont ? QString::fromStdString(t.typeface) : QStringLiteral("MS Shell Dlg"));
+  f.setPixelSize(afx::DialogUnits::MulDiv(t.hasFont ? t.pointSize : 8, 96, 72));
+  f.setWeight(t.weight >= 600 ? QFont::Bold : QFont::Normal);
+  f.setItalic(t.italic);
+  return f;
+}
+
+afx::DialogUnits UnitsFor(const QFont& f) {
+  const QFontMetrics fm(f);
+  afx::DialogUnits u;
+  u.baseX = afx::DialogUnits::BaseXFromAlphabetWidth(
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+  u.baseY = fm.height();
+  return u;
+}
+
+Qt::WindowFlags FlagsFor(const afx::DialogTemplate& t, bool owned) {
+  Qt::WindowFlags f = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+  if (t.style & WS_CAPTION) f |= Qt::WindowTitleHint;
+  if (t.style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (t.style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
+  if (t.style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
+  return f;
+}
+
+Qt::Alignment EditAlignment(DWORD style) {
+  if (style & ES_CENTER) return Qt::AlignHCenter | Qt::AlignVCenter;
+  if (style & ES_RIGHT) return Qt::AlignRight | Qt::AlignVCenter;
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+Qt::Alignment StaticAlignment(DWORD style) {
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER: return Qt::AlignHCenter | Qt::AlignTop;
+    case SS_RIGHT: return Qt::AlignRight | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+  }
+}
+
+}  // namespace
+
+QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules,
+                               afx::WindowEvents& events, QtDialogWindow* owner)
+    : QWidget(owner, FlagsFor(t, owner != nullptr)), m_t(t), m_events(events), m_owner(owner) {
+  setWindowTitle(QString::fromStdString(t.caption));
+  const QFont font = DialogFont(t);
+  setFont(font);
+  m_units = UnitsFor(font);
+  const afx::PixelRect client = m_units.ToPixels(0, 0, t.cx, t.cy);
+  const QSize size(client.width, client.height);
+  // A dialog keeps its size; one with a maximise box may still be maximised, its
+  // controls staying where they are.
+  if (t.style & WS_MAXIMIZEBOX) setMinimumSize(size);
+  else setFixedSize(size);
+  resize(size);
+  setAutoFillBackground(true);
+  setWindowModality(Qt::ApplicationModal);
+
+  m_controls.reserve(t.items.size());
+  for (size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(createControl(static_cast<int>(i), t.items[i]));
+  // The tab order is the template order over tab stops.
+  QWidget* prev = nullptr;
+  for (int item : rules.tabOrder()) {
+    QWidget* w = m_controls[static_cast<size_t>(item)];
+    if (prev) QWidget::setTabOrder(prev, w);
+    prev = w;
+  }
+  for (QWidget* w : m_controls)
+    if (qobject_cast<QGroupBox*>(w)) w->lower();
+  applyColors();
+}
+
+QtDialogWindow::~QtDialogWindow() = default;
+
+QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
+  const QString caption = QString::fromStdString(d.text);
+  QWidget* w = nullptr;
+  switch (d.kind()) {
+    case afx::ControlKind::PushButton:
+    case afx::ControlKind::DefPushButton:
+    case afx::ControlKind::CheckBox:
+    case afx::ControlKind::Other: {
+      auto* b = new QPushButton(caption, this);
+      // Enter is the dialog manager's; buttons never take it as default buttons.
+      b->setAutoDefault(false);
+      b->setDefault(false);
+      connect(b, &QPushButton::clicked, this, [this, item] { m_events.OnControlClicked(item); });
+      w = b;
+      break;
+    }
+    case afx::ControlKind::AutoRadio:
+    case afx::ControlKind::Radio: {
+      auto* r = new ColorRadioButton(this);
+      r->setText(caption);
+      connect(r, &QAbstractButton::clicked, this, [this, item] { m_events.OnControlClicked(item); });
+      w = r;
+      break;
+    }
+    case afx::ControlKind::GroupBox: {
+      auto* g = new ColorGroupBox(this);
+      g->setTitle(caption);
+      w = g;
+      break;
+    }
+    case afx::ControlKind::Edit: {
+      auto* e = new ColorLineEdit(this);
+      e->setReadOnly(d.style & ES_READONLY);
+      e->setAlignment(EditAlignment(d.style));
+      e->setFrame(d.style & WS_BORDER);
+      e->setText(caption);
+      connect(e, &QLineEdit::textChanged, this, [this, item, e] {
+        if (!e->applyingFormats()) m_events.OnEditChanged(item);
+      });
+      w = e;
+      break;
+    }
+    case afx::ControlKind::Static: {
+      auto* l = new ColorLabel(caption, this);
+      l->setAlignment(StaticAlignment(d.style));
+      l->mnemonics = !(d.style & SS_NOPREFIX);
+      w = l;
+      break;
+    }
+    case afx::ControlKind::Icon: {
+      auto* l = new QLabel(this);
+      const HICON icon = d.titleId ? afx::IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(*d.titleId), 32)
+                                   : nullptr;
+      // An icon control takes the size of its icon.
+      l->setPixmap(QtIconCache::Get(icon).pixmap(32, 32));
+      const afx::PixelRect r = m_units.ToPixels(d.x, d.y, 0, 0);
+      l->setGeometry(r.x, r.y, 32, 32);
+      l->setObjectName(QString::number(d.id));
+      l->setFocusPolicy(Qt::NoFocus);
+      return l;
+    }
+  }
+  const afx::PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
+  w->setGeometry(r.x, r.y, r.width, r.height);
+  w->setObjectName(QString::number(d.id));
+  if (d.kind() == afx::ControlKind::Static || d.kind() == afx::ControlKind::GroupBox)
+    w->setFocusPolicy(Qt::NoFocus);
+  else
+    w->setFocusPolicy(d.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+  if (d.style & WS_DISABLED) w->setEnabled(false);
+  if (!(d.style & WS_VISIBLE)) w->hide();
+  return w;
+}
+
+void QtDialogWindow::applyColors() {
+  if (auto c = m_events.QueryColors(-1)) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(c->brush));
+    setPalette(p);
+  }
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    const auto c = m_events.QueryColors(static_cast<int>(i));
+    if (!c) continue;
+    QWidget* w = m_controls[i];
+    if (auto* e = dynamic_cast<ColorLineEdit*>(w)) {
+      e->setColors(*c);
+    } else if (auto* l = dynamic_cast<ColorLabel*>(w)) {
+      l->look.colors = c;
+      l->look.applyPalette(l);
+    } else if (auto* r = dynamic_cast<ColorRadioButton*>(w)) {
+      r->look.colors = c;
+      r->look.applyPalette(r);
+    } else if (auto* g = dynamic_cast<ColorGroupBox*>(w)) {
+      g->look.colors = c;
+      g->look.applyPalette(g);
+    }
+    // Push-button faces keep their standard look.
+  }
+}
+
+int QtDialogWindow::itemOf(const QWidget* w) const {
+  for (size_t i = 0; i < m_controls.size(); ++i)
+    if (m_controls[i] == w) return static_cast<int>(i);
+  return -1;
+}
+
+std::string QtDialogWindow::text(int item) const {
+  const QWidget* w = control(item);
+  QString s;
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) s = e->text();
+  else if (auto* b = qobject_cast<const QAbstractButton*>(w)) s = b->text();
+  else if (auto* l = qobject_cast<const QLabel*>(w)) s = l->text();
+  else if (auto* g = qobject_cast<const QGroupBox*>(w)) s = g->title();
+  return s.toStdString();
+}
+
+void QtDialogWindow::setText(int item, std::string_view utf8) {
+  QWidget* w = control(item);
+  const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
+  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
+}
+
+int QtDialogWindow::check(int item) const {
+  auto* b = qobject_cast<const QAbstractButton*>(control(item));
+  return (b && b->isChecked()) ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void QtDialogWindow::setCheck(int item, int state) {
+  if (auto* b = qobject_cast<QAbstractButton*>(control(item))) {
+    b->setCheckable(true);
+    b->setChecked(state == BST_CHECKED);
+  }
+}
+
+void QtDialogWindow::setFocusItem(int item) {
+  if (item >= 0 && item < static_cast<int>(m_controls.size())) m_controls[static_cast<size_t>(item)]->setFocus();
+}
+
+int QtDialogWindow::focusItem() const {
+  QWidget* f = focusWidget();
+  return f ? itemOf(f) : -1;
+}
+
+void QtDialogWindow::setIcon(HICON icon, bool) { setWindowIcon(QtIconCache::Get(icon)); }
+
+bool QtDialogWindow::isMinimized() const { return QWidget::isMinimized(); }
+
+afx::PixelRect QtDialogWindow::clientRect() const { return {0, 0, width(), height()}; }
+
+void QtDialogWindow::setEnabled(bool) {
+  // The window of a nested modal dialog is application-modal, which already keeps
+  // input from its owner; the owner's controls are not greyed out.
+}
+
+void QtDialogWindow::show() {
+  if (isVisible()) return;
+  // An unowned dialog is centred on the screen, an owned one over its owner.
+  const QRect area = m_owner ? m_owner->frameGeometry()
+                             : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024));
+  move(area.center() - QPoint(width() / 2, height() / 2));
+  m_ending = false;
+  QWidget::show();
+  raise();
+  activateWindow();
+}
+
+int QtDialogWindow::runModal() {
+  show();
+  m_ending = false;
+  QEventLoop loop;
+  m_loop = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  m_loop = nullptr;
+  return m_result;
+}
+
+void QtDialogWindow::endModal(int result) {
+  m_result = result;
+  m_ending = true;
+  hide();
+  if (m_loop) m_loop->exit(result);
+}
+
+void QtDialogWindow::systemCommand(UINT sc) {
+  switch (sc) {
+    case SC_MINIMIZE: showMinimized(); break;
+    case SC_MAXIMIZE: showMaximized(); break;
+    case SC_RESTORE: showNormal(); break;
+    case SC_MOVE:
+      if (windowHandle()) windowHandle()->startSystemMove();
+      break;
+    default: break;
+  }
+}
+
+void QtDialogWindow::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: m_events.OnDialogKey(afx::DialogKey::Enter, focusItem()); return;
+    case Qt::Key_Escape: m_events.OnDialogKey(afx::DialogKey::Escape, focusItem()); return;
+    default: QWidget::keyPressEvent(e);
+  }
+}
+
+void QtDialogWindow::closeEvent(QCloseEvent* e) {
+  if (m_ending) {
+    e->accept();
+    return;
+  }
+  // The close box is the system command "close"; what it does is the dialog's.
+  e->ignore();
+  m_events.OnSystemCommand(SC_CLOSE);
+}
+
+void QtDialogWindow::contextMenuEvent(QContextMenuEvent* e) { showSystemMenu(e->globalPos()); }
+
+void QtDialogWindow::showSystemMenu(const QPoint& globalPos) {
+  const auto items = m_events.SystemMenu();
+  if (items.empty()) return;
+  QMenu menu(this);
+  for (const auto& it : items) {
+    if (it.flags & MF_SEPARATOR) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* a = menu.addAction(QString::fromStdString(it.text));
+    a->setData(it.id);
+    const bool max = isMaximized(), min = isMinimized();
+    if (it.id == SC_RESTORE) a->setEnabled(max || min);
+    if (it.id == SC_MAXIMIZE) a->setEnabled(!max);
+    if (it.id == SC_MINIMIZE) a->setEnabled(!min);
+  }
+  QAction* chosen = menu.exec(globalPos);
+  if (chosen) m_events.OnSystemCommand(chosen->data().toUInt());
+}
+
+void QtDialogWindow::paintEvent(QPaintEvent* e) {
+  if (!isMinimized()) {
+    QWidget::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  for (const auto& op : m_events.PaintMinimized()) {
+    if (op.kind == afx::PaintOp::Kind::EraseBackground) p.fillRect(rect(), palette().window());
+    else if (op.icon) QtIconCache::Get(op.icon).paint(&p, QRect(op.x, op.y, 32, 32));
+  }
+}

@@ -1,0 +1,59 @@
+// QtDialogWindow: a dialog window built from a template with Qt widgets placed at the
+// template's positions. It reports clicks, edits, keys and the close box to the core
+// and carries out what the core decides.
+#pragma once
+
+#include <QEventLoop>
+#include <QIcon>
+#include <QWidget>
+#include <vector>
+
+#include "WindowBackend.h"
+
+class QtDialogWindow : public QWidget, public afx::NativeWindow {
+public:
+  QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules, afx::WindowEvents& events,
+                 QtDialogWindow* owner);
+  ~QtDialogWindow() override;
+
+  // afx::NativeWindow
+  std::string text(int item) const override;
+  void setText(int item, std::string_view utf8) override;
+  int check(int item) const override;
+  void setCheck(int item, int state) override;
+  void setFocusItem(int item) override;
+  int focusItem() const override;
+  void setIcon(HICON icon, bool big) override;
+  bool isMinimized() const override;
+  afx::PixelRect clientRect() const override;
+  void setEnabled(bool enabled) override;
+  void show() override;
+  int runModal() override;
+  void endModal(int result) override;
+  void systemCommand(UINT sc) override;
+  afx::DialogUnits units() const override { return m_units; }
+
+  QWidget* control(int item) const { return m_controls.at(static_cast<size_t>(item)); }
+  int itemOf(const QWidget* w) const;
+  // Opens the system menu at a global position.
+  void showSystemMenu(const QPoint& globalPos);
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+private:
+  QWidget* createControl(int item, const afx::DialogItem& d);
+  void applyColors();
+
+  const afx::DialogTemplate& m_t;
+  afx::WindowEvents& m_events;
+  QtDialogWindow* m_owner;
+  afx::DialogUnits m_units;
+  std::vector<QWidget*> m_controls;
+  QEventLoop* m_loop = nullptr;
+  int m_result = -1;
+  bool m_ending = false;
+};

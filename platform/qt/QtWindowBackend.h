@@ -1,0 +1,40 @@
+// QtWindowBackend: the window backend on Qt Widgets. Creates the application object,
+// maps the dialog fonts' names to installed fonts, chooses the classic or the themed
+// style, and runs dialogs and message boxes.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "WindowBackend.h"
+
+class QApplication;
+
+class QtWindowBackend : public QObject, public afx::WindowBackend {
+public:
+  // Uses the running QApplication, or creates one from argc/argv.
+  QtWindowBackend(int& argc, char** argv);
+  ~QtWindowBackend() override;
+
+  std::unique_ptr<afx::NativeWindow> createDialog(const afx::DialogTemplate& t, const afx::DialogManager& rules,
+                                                  afx::WindowEvents& events, afx::NativeWindow* owner,
+                                                  bool themed) override;
+  int messageBox(std::string_view text, std::string_view caption, UINT style) override;
+  int systemMetric(int index) const override;
+  COLORREF sysColor(int index) const override;
+  int runMessageLoop() override;
+  void postQuit(int code) override;
+
+  // The font names dialog templates use, mapped to the IPA fonts.
+  static void InstallFontSubstitutions();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+  void chooseStyle(bool themed);
+  std::unique_ptr<QApplication> m_ownedApp;
+  bool m_styleChosen = false;
+  bool m_quitPosted = false;
+  int m_quitCode = 0;
+};

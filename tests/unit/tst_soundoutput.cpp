@@ -1,0 +1,282 @@
+// Tests of the real sound outputs against the real sound stack: no server, a private
+// PulseAudio server with a null sink (run through tests/fixtures/pulse-server.sh),
+// and that server stuck or killed while a sound plays. Time limits here only prove
+// that a call is bounded or that it lasts about as long as its sound; the figures
+// themselves come from bench/sound_latency.sh.
+#include <QtTest>
+
+#include <alsa/asoundlib.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "AlsaSoundOutput.h"
+#include "PulseSoundOutput.h"
+#include "SystemSoundOutput.h"
+#include "WaveImage.h"
+#include "WaveImageBuilder.h"
+
+using namespace wavetest;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::milliseconds;
+
+namespace {
+
+const afx::PlaybackDeadlines kDeadlines;  // the defaults the program uses
+
+std::unique_ptr<afx::SoundOutput> MakeOutput(const QString& kind) {
+  if (kind == "pulse") return std::make_unique<afx::PulseSoundOutput>(kDeadlines);
+  if (kind == "alsa") return std::make_unique<afx::AlsaSoundOutput>("default", kDeadlines);
+  return std::make_unique<afx::SystemSoundOutput>(kDeadlines);
+}
+
+// 16-bit stereo noise at a moderate level: no run of it repeats, so finding it in a
+// recording shows these very samples came back, in order.
+Bytes Noise(std::size_t frames, std::uint32_t seed) {
+  Bytes b;
+  b.reserve(frames * 4);
+  std::uint32_t x = seed;
+  for (std::size_t i = 0; i < frames * 2; ++i) {
+    x = x * 1664525u + 1013904223u;
+    Put(b, static_cast<std::uint16_t>(static_cast<std::int16_t>((x >> 16) % 16000) - 8000), 2);
+  }
+  return b;
+}
+
+Ms Since(Clock::time_point t) { return std::chrono::duration_cast<Ms>(Clock::now() - t); }
+
+bool HasSoundDevices() {
+  struct stat st{};
+  return stat("/dev/snd", &st) == 0;
+}
+
+// Sends `sig` to `pid` after `delay`, on its own thread; joined on destruction.
+std::jthread SignalLater(pid_t pid, int sig, Ms delay) {
+  return std::jthread([=] {
+    std::this_thread::sleep_for(delay);
+    ::kill(pid, sig);
+  });
+}
+
+bool WaitForServer(Ms limit) {
+  const auto start = Clock::now();
+  while (Since(start) < limit) {
+    QProcess info;
+    info.start("pactl", {"info"});
+    if (info.waitForFinished(2000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
+}  // namespace
+
+class TestSoundOutput : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase();
+  void init();
+
+  void refusesWithoutServer_data();
+  void refusesWithoutServer();
+  void playsTheWholeSound_data();
+  void playsTheWholeSound();
+  void failsOnStuckServer_data();
+  void failsOnStuckServer();
+  // Kills the fixture's server: keep it last.
+  void returnsWhenServerKilled();
+
+private:
+  pid_t m_serverPid = 0;
+};
+
+void TestSoundOutput::initTestCase() { m_serverPid = static_cast<pid_t>(qEnvironmentVariableIntValue("AFX_TEST_PULSE_PID")); }
+
+void TestSoundOutput::init() {
+  // ALSA decides once per loaded configuration whether "default" goes to a pulse
+  // server; let each test see the server as it is now.
+  snd_config_update_free_global();
+}
+
+void TestSoundOutput::refusesWithoutServer_data() {
+  QTest::addColumn<QString>("output");
+  QTest::newRow("pulse") << "pulse";
+  QTest::newRow("alsa default") << "alsa";
+  QTest::newRow("system: pulse, then alsa") << "system";
+}
+
+void TestSoundOutput::refusesWithoutServer() {
+  QFETCH(QString, output);
+  const QByteArray saved = qgetenv("PULSE_SERVER");
+  const bool hadServer = qEnvironmentVariableIsSet("PULSE_SERVER");
+  const auto restore = qScopeGuard([&] {
+    if (hadServer) qputenv("PULSE_SERVER", saved);
+    else qunsetenv("PULSE_SERVER");
+  });
+  qputenv("PULSE_SERVER", "unix:/nonexistent/afx-test/pulse/native");
+
+  const Bytes image = Wave({}, Noise(11025, 1));
+  const auto start = Clock::now();
+  bool played = false;
+  if (output == "pulse") {
+    const auto wave = afx::ParseWaveImage(image);
+    QVERIFY(wave);
+    QCOMPARE(afx::PulseSoundOutput(kDeadlines).Play(*wave), afx::PulseSoundOutput::Outcome::NoServer);
+  } else {
+    played = MakeOutput(output)->PlayWave(image);
+  }
+  const auto took = Since(start);
+  qInfo("%s without a server returned after %lld ms", qPrintable(output), static_cast<long long>(took.count()));
+  QVERIFY2(took < kDeadlines.setup, "a missing server must be noticed at once, not waited for");
+  // A machine with its own sound card may really play through ALSA.
+  if (!HasSoundDevices()) QVERIFY(!played);
+}
+
+void TestSoundOutput::playsTheWholeSound_data() {
+  QTest::addColumn<QString>("output");
+  QTest::addColumn<int>("channels");
+  QTest::addColumn<int>("rate");
+  QTest::addColumn<int>("bits");
+  QTest::addColumn<int>("frames");
+  QTest::addColumn<bool>("exact");  // the null sink's own format: the samples come back unchanged
+
+  QTest::newRow("system, 1 s of 16-bit stereo 11025 Hz") << "system" << 2 << 11025 << 16 << 11025 << true;
+  QTest::newRow("pulse, 1 s of 16-bit stereo 11025 Hz") << "pulse" << 2 << 11025 << 16 << 11025 << true;
+  QTest::newRow("alsa via the pulse plug-in, 1 s of 16-bit stereo 11025 Hz")
+      << "alsa" << 2 << 11025 << 16 << 11025 << true;
+  QTest::newRow("pulse, 0.6 s of 8-bit mono 22050 Hz") << "pulse" << 1 << 22050 << 8 << 13230 << false;
+  QTest::newRow("alsa via the pulse plug-in, 0.6 s of 8-bit mono 22050 Hz")
+      << "alsa" << 1 << 22050 << 8 << 13230 << false;
+  QTest::newRow("system, 0.1 s: shorter than any buffer") << "system" << 2 << 11025 << 16 << 1103 << true;
+}
+
+void TestSoundOutput::playsTheWholeSound() {
+  QFETCH(QString, output);
+  QFETCH(int, channels);
+  QFETCH(int, rate);
+  QFETCH(int, bits);
+  QFETCH(int, frames);
+  QFETCH(bool, exact);
+  if (m_serverPid <= 0) QSKIP("needs a private server: run through tests/fixtures/pulse-server.sh run");
+  QVERIFY2(::kill(m_serverPid, 0) == 0, "the fixture's server is gone");
+
+  const auto format = Format{1, static_cast<std::uint16_t>(channels), static_cast<std::uint32_t>(rate),
+                             static_cast<std::uint16_t>(bits)};
+  const Bytes samples = bits == 16 && channels == 2 ? Noise(static_cast<std::size_t>(frames), 42)
+                                                    : Samples(static_cast<std::size_t>(frames * channels * bits / 8));
+  const Bytes image = Wave(format, samples);
+  const auto length = afx::ParseWaveImage(image)->Duration();
+
+  QTemporaryFile recording;
+  QVERIFY(recording.open());
+  QProcess recorder;
+  recorder.setStandardOutputFile(recording.fileName());
+  recorder.start("parec", {"-d", "test.monitor", "--format=s16le", "--channels=2", "--rate=11025",
+                           "--latency-msec=10", "--raw"});
+  QVERIFY(recorder.waitForStarted());
+  std::this_thread::sleep_for(300ms);  // connected and recording
+
+  auto out = MakeOutput(output);
+  const auto start = Clock::now();
+  const bool played = out->PlayWave(image);
+  const auto took = Clock::now() - start;
+
+  std::this_thread::sleep_for(200ms);
+  recorder.terminate();
+  QVERIFY(recorder.waitForFinished(3000));
+
+  qInfo("%s: %lld ms for a sound of %lld ms", qPrintable(output),
+        static_cast<long long>(std::chrono::duration_cast<Ms>(took).count()),
+        static_cast<long long>(std::chrono::duration_cast<Ms>(length).count()));
+  QVERIFY(played);
+  QVERIFY2(took >= length * 95 / 100, "returned before the sound could have ended");
+  QVERIFY2(took <= length + 150ms, "returned long after the sound ended");
+
+  if (exact) {
+    // The server may hand the first few milliseconds of a new stream to the monitor as
+    // silence; everything after them must come back unchanged, to the last sample.
+    const QByteArray recorded = recording.readAll();
+    const auto* begin = reinterpret_cast<const std::byte*>(recorded.constData());
+    const auto* end = begin + recorded.size();
+    const auto skipped = static_cast<std::ptrdiff_t>(4 * rate / 50);  // 20 ms
+    QVERIFY2(std::search(begin, end, samples.begin() + skipped, samples.end()) != end,
+             "the monitor does not hold the samples played, whole and in order");
+  }
+}
+
+void TestSoundOutput::failsOnStuckServer_data() {
+  QTest::addColumn<int>("stopAfterMs");  // -1: stopped before the call
+  QTest::newRow("stopped before the sound") << -1;
+  QTest::newRow("stopped during the sound") << 300;
+}
+
+void TestSoundOutput::failsOnStuckServer() {
+  QFETCH(int, stopAfterMs);
+  if (m_serverPid <= 0) QSKIP("needs a private server: run through tests/fixtures/pulse-server.sh run");
+  QVERIFY2(::kill(m_serverPid, 0) == 0, "the fixture's server is gone");
+  const Bytes image = Wave({}, Noise(11025, 3));
+  const auto length = std::chrono::duration_cast<Ms>(afx::ParseWaveImage(image)->Duration());
+  const auto resume = qScopeGuard([&] {
+    ::kill(m_serverPid, SIGCONT);
+    QVERIFY2(WaitForServer(5s), "the server did not recover from being stopped");
+  });
+
+  afx::SystemSoundOutput out(kDeadlines);
+  bool played = true;
+  Ms took{};
+  if (stopAfterMs < 0) {
+    QCOMPARE(::kill(m_serverPid, SIGSTOP), 0);
+    const auto start = Clock::now();
+    played = out.PlayWave(image);
+    took = Since(start);
+    QVERIFY2(took <= kDeadlines.setup + 500ms, "waited past the set-up deadline");
+  } else {
+    const auto start = Clock::now();
+    {
+      auto stopper = SignalLater(m_serverPid, SIGSTOP, Ms{stopAfterMs});
+      played = out.PlayWave(image);
+      took = Since(start);
+    }
+    QVERIFY2(took <= kDeadlines.setup + length + kDeadlines.drainMargin + 500ms, "waited past the deadlines");
+  }
+  qInfo("stuck server: false after %lld ms", static_cast<long long>(took.count()));
+  QVERIFY(!played);
+}
+
+void TestSoundOutput::returnsWhenServerKilled() {
+  if (m_serverPid <= 0) QSKIP("needs a private server: run through tests/fixtures/pulse-server.sh run");
+  QVERIFY2(::kill(m_serverPid, 0) == 0, "the fixture's server is gone");
+  const Bytes image = Wave({}, Noise(11025, 4));
+  afx::SystemSoundOutput out(kDeadlines);
+
+  constexpr Ms killAfter{300};
+  const auto start = Clock::now();
+  bool played = true;
+  {
+    auto killer = SignalLater(m_serverPid, SIGKILL, killAfter);
+    played = out.PlayWave(image);
+  }
+  const auto took = Since(start);
+  qInfo("server killed after %lld ms: false after %lld ms", static_cast<long long>(killAfter.count()),
+        static_cast<long long>(took.count()));
+  QVERIFY(!played);
+  QVERIFY2(took < killAfter + 500ms, "did not notice the server's death at once");
+
+  // Its socket is left behind: the next sound is refused, tried on ALSA, and fails.
+  snd_config_update_free_global();
+  const auto again = Clock::now();
+  const bool playedAgain = out.PlayWave(image);
+  const auto tookAgain = Since(again);
+  qInfo("after the kill: returned after %lld ms", static_cast<long long>(tookAgain.count()));
+  QVERIFY2(tookAgain < kDeadlines.setup, "a dead server must be noticed at once");
+  if (!HasSoundDevices()) QVERIFY(!playedAgain);
+}
+
+QTEST_APPLESS_MAIN(TestSoundOutput)
+#include "tst_soundoutput.moc"

@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Writes the dialog templates of the drill (130) and of the practice sheet (102).
+
+The layouts live in the tables below; the script rewrites the block between
+the BEGIN/END GENERATED markers of each resource script and leaves the rest
+of the script alone.
+
+    tools/gen_dialog_rc.py           rewrite the blocks in place
+    tools/gen_dialog_rc.py --check   exit 1 if a block is out of date
+"""
+
+import argparse
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+FULL_DIGITS = "０１２３４５６７８９"
+
+# Control styles, written with the names of platform/rc/afxres.h.
+CHILD = "WS_CHILD | WS_VISIBLE"
+PUSH = CHILD + " | BS_PUSHBUTTON | WS_TABSTOP"
+RADIO = CHILD + " | BS_AUTORADIOBUTTON"
+GROUPBOX = CHILD + " | BS_GROUPBOX"
+LABEL = CHILD + " | SS_LEFT | WS_GROUP"
+NUMBER_EDIT = CHILD + " | ES_CENTER | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP"
+ANSWER_EDIT = CHILD + " | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP"
+VERDICT_EDIT = CHILD + " | ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP"
+
+SHEET_LABEL_FIRST = CHILD + " | WS_GROUP | SS_CENTER"
+SHEET_LABEL = CHILD + " | WS_GROUP | SS_LEFT"
+SHEET_ANSWER = CHILD + " | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL"
+SHEET_MARK = CHILD + " | WS_BORDER | WS_TABSTOP | ES_CENTER | ES_AUTOHSCROLL | ES_READONLY"
+SHEET_BUTTON = CHILD + " | WS_TABSTOP | BS_PUSHBUTTON"
+
+NAMED_IDS = {-1: "IDC_STATIC", 1: "IDOK", 2: "IDCANCEL"}
+
+CLASS_BUTTON = "CLS_BUTTON"
+CLASS_EDIT = "CLS_EDIT"
+CLASS_STATIC = "CLS_STATIC"
+
+
+class Control:
+    def __init__(self, text, ident, cls, style, x, y, w, h):
+        self.text, self.ident, self.cls, self.style = text, ident, cls, style
+        self.rect = (x, y, w, h)
+
+    def line(self):
+        ident = NAMED_IDS.get(self.ident, str(self.ident))
+        x, y, w, h = self.rect
+        return (f'    CONTROL "{self.text}", {ident}, {self.cls}, {self.style}, '
+                f"{x}, {y}, {w}, {h}")
+
+
+# ---------------------------------------------------------------- drill, 130
+
+# Line tops by column, lines 1 to 9:
+#   A multiplicand, B multiplier and verdict, C answer, D "Ｘ", E "＝",
+#   F keypad and "Ｃ", G "音声" and "正解".
+DRILL_LINE_TOPS = """
+    A    B    C    D    E    F    G
+   64   64   64   66   67   64   65
+   83   82   83   84   84   83   84
+  102  102  102  103  104  102  103
+  122  121  121  122  124  121  122
+  140  140  140  141  143  140  141
+  159  159  159  160  161  159  160
+  178  178  178  179  180  178  179
+  197  197  197  199  199  196  197
+  216  216  216  218  217  216  217
+"""
+
+# Table radio buttons: identifier, caption, x, width (all at y 22, height 8).
+DRILL_RADIOS = [
+    (1036, "１", 23, 20),
+    (1000, "２", 52, 34),
+    (1001, "３", 87, 34),
+    (1002, "４", 122, 34),
+    (1003, "５", 157, 21),
+    (1004, "６", 192, 21),
+    (1005, "７", 227, 17),
+    (1006, "８", 262, 34),
+    (1007, "９", 297, 34),
+]
+
+# Numeral buttons in template order: identifier, caption, x (y 33, 12 x 13).
+DRILL_NUMERALS = [
+    (1258, "１", 29), (1265, "２", 58), (1266, "３", 93), (1267, "４", 129),
+    (1268, "５", 163), (1269, "６", 198), (1270, "７", 233), (1271, "８", 269),
+    (1272, "９", 303),
+]
+DRILL_CORRECT_IDS = [1252, 1253, 1254, 1255, 1256, 1259, 1260, 1261, 1262]
+
+
+def line_tops(table):
+    rows = [r.split() for r in table.strip().splitlines()]
+    header, body = rows[0], [[int(v) for v in r] for r in rows[1:]]
+    return {col: [row[i] for row in body] for i, col in enumerate(header)}
+
+
+def digit_button_id(line, digit):
+    return 1035 if (line, digit) == (1, 0) else 1134 + 10 * line + digit
+
+
+def drill_controls():
+    top = line_tops(DRILL_LINE_TOPS)
+    lines = range(1, 10)
+    radios = {ident: (cap, x, w) for ident, cap, x, w in DRILL_RADIOS}
+    numerals = {ident: (cap, x) for ident, cap, x in DRILL_NUMERALS}
+    numerals.update({1273: ("４", 117), 1274: ("７", 221), 1275: ("９", 291)})
+
+    def radio(ident):
+        cap, x, w = radios[ident]
+        return Control(cap, ident, CLASS_BUTTON, RADIO, x, 22, w, 8)
+
+    def numeral(ident):
+        cap, x = numerals[ident]
+        return Control(cap, ident, CLASS_BUTTON, PUSH, x, 33, 12, 13)
+
+    c = [Control("終了", 2, CLASS_BUTTON, PUSH, 319, 240, 30, 14)]
+    c += [radio(ident) for ident in range(1000, 1008)]
+    c += [Control("", 1007 + r, CLASS_EDIT, NUMBER_EDIT, 19, top["A"][r - 1], 13, 12) for r in lines]
+    c += [Control("", 1016 + r, CLASS_EDIT, NUMBER_EDIT, 60, top["B"][r - 1], 13, 12) for r in lines]
+    c += [Control("", 1025 + r, CLASS_EDIT, ANSWER_EDIT, 88, top["C"][r - 1], 13, 12) for r in lines]
+    c += [Control("Ｘ", -1, CLASS_STATIC, LABEL, 42, top["D"][r - 1], 8, 8) for r in lines]
+    c += [Control("＝", -1, CLASS_STATIC, LABEL, 76, top["E"][r - 1], 8, 8) for r in lines]
+    for r in lines:
+        for d in range(10):
+            c.append(Control(FULL_DIGITS[d], digit_button_id(r, d), CLASS_BUTTON, PUSH,
+                             131 + 15 * d, top["F"][r - 1], 12, 13))
+    c += [Control("Ｃ", 1233 + r, CLASS_BUTTON, PUSH, 281, top["F"][r - 1], 12, 13) for r in lines]
+    c += [Control("音声", 1242 + r, CLASS_BUTTON, PUSH, 304, top["G"][r - 1], 21, 12) for r in lines]
+    c += [Control("正解", DRILL_CORRECT_IDS[r - 1], CLASS_BUTTON, PUSH, 328, top["G"][r - 1], 21, 12)
+          for r in lines]
+    c.append(radio(1036))
+    c += [Control("", 1036 + r, CLASS_EDIT, VERDICT_EDIT, 107, top["B"][r - 1], 13, 12) for r in lines]
+    c.append(Control("解答", 1263, CLASS_BUTTON, PUSH, 91, 240, 29, 14))
+    c.append(Control("ALL C", 1264, CLASS_BUTTON, PUSH, 264, 240, 29, 14))
+    c += [numeral(ident) for ident, _, _ in DRILL_NUMERALS]
+    c.append(numeral(1273))
+    c.append(numeral(1274))
+    c.append(Control("選択", -1, CLASS_BUTTON, GROUPBOX, 15, 6, 320, 47))
+    c.append(numeral(1275))
+    c.append(Control("九九練習問題", 1048, CLASS_BUTTON, PUSH, 19, 240, 54, 15))
+    return c
+
+
+def drill_dialog():
+    controls = drill_controls()
+    assert len(controls) == 197
+    head = [
+        "130 DIALOGEX 0, 0, 370, 275",
+        "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | "
+        "WS_MINIMIZEBOX | WS_MAXIMIZEBOX",
+        'CAPTION "マウスと音声で九九をマスターしよう。"',
+        'FONT 16, "ＭＳ 明朝", 400, 0, 0x80',
+        "BEGIN",
+    ]
+    return head + [ctl.line() for ctl in controls] + ["END"]
+
+
+# ---------------------------------------------------------- practice sheet, 102
+
+# Per table: label x (row 1, rows 2-9), answer x (row 1, rows 2-9), mark x,
+# answer tops of rows 1 to 9.
+SHEET_BLOCKS = {
+    2: ((1, 7), (41, 41), 59, (3, 19, 35, 49, 64, 80, 95, 110, 125)),
+    3: ((90, 94), (129, 130), 148, (3, 18, 34, 48, 63, 79, 94, 109, 124)),
+    4: ((189, 193), (227, 228), 246, (3, 18, 34, 48, 63, 79, 94, 109, 124)),
+    5: ((288, 292), (325, 326), 344, (3, 18, 34, 48, 63, 79, 94, 109, 124)),
+    6: ((1, 5), (41, 42), 59, (158, 173, 189, 203, 218, 234, 249, 264, 279)),
+    7: ((90, 94), (129, 129), 147, (157, 172, 188, 202, 217, 233, 248, 263, 278)),
+    8: ((190, 194), (227, 227), 245, (156, 171, 187, 201, 216, 232, 247, 262, 277)),
+    9: ((288, 291), (326, 326), 344, (155, 169, 185, 199, 214, 230, 245, 260, 275)),
+}
+# Mark fields one unit below their answer: (table, multiplier).
+SHEET_MARK_LOWER = {(t, 2) for t in range(3, 10)} | {(8, 7)}
+
+SHEET_LABEL_GAP = 2      # space between a label's right edge and its answer
+SHEET_LABEL_MIN_W = 32
+SHEET_LABEL_DROP = 2     # a label's top below its answer's top
+SHEET_LABEL_H = 10
+
+# Clear buttons in identifier (template) order: identifier, caption, y.
+# They stand at x 368 in caption order, so 1132 "クリア6" is above 1131.
+SHEET_CLEAR = [(1126, "クリア2", 3), (1127, "クリア3", 18), (1129, "クリア4", 33),
+               (1130, "クリア5", 48), (1131, "クリア7", 78), (1132, "クリア6", 63),
+               (1133, "クリア8", 93), (1134, "クリア9", 108)]
+
+
+def sheet_index(table, mult):
+    return 9 * (table - 2) + (mult - 1)
+
+
+def sheet_mark_id(index):
+    return 1072 + index if index <= 53 else 1081 + index
+
+
+def sheet_controls():
+    labels, answers, marks = {}, [], []
+    for t, (label_x, answer_x, mark_x, tops) in SHEET_BLOCKS.items():
+        block_answers = []
+        for m in range(1, 10):
+            i = sheet_index(t, m)
+            row = 0 if m == 1 else 1
+            y = tops[m - 1]
+            ax = answer_x[row]
+            lx = label_x[row]
+            w = max(SHEET_LABEL_MIN_W, ax - SHEET_LABEL_GAP - lx)
+            text = FULL_DIGITS[t] + "ｘ" + FULL_DIGITS[m] + "＝"
+            style = SHEET_LABEL_FIRST if m == 1 else SHEET_LABEL
+            labels[(t, m)] = Control(text, -1, CLASS_STATIC, style, lx, y + SHEET_LABEL_DROP,
+                                     w, SHEET_LABEL_H)
+            block_answers.append(Control("", 1000 + i, CLASS_EDIT, SHEET_ANSWER, ax, y, 16, 12))
+            my = y + (1 if (t, m) in SHEET_MARK_LOWER else 0)
+            marks.append(Control("", sheet_mark_id(i), CLASS_EDIT, SHEET_MARK, mark_x, my, 15, 12))
+        answers.append(block_answers)
+
+    c = [Control("終了", 2, CLASS_BUTTON, SHEET_BUTTON, 367, 275, 30, 11)]
+    for t in range(2, 10):
+        c += [labels[(t, m)] for m in range(1, 10) if (t, m) != (2, 2)]
+        c += answers[t - 2]
+    c += sorted(marks, key=lambda ctl: ctl.ident)
+    c += [Control(cap, ident, CLASS_BUTTON, SHEET_BUTTON, 368, y, 32, 13)
+          for ident, cap, y in SHEET_CLEAR]
+    c.append(labels[(2, 2)])
+    return c
+
+
+def sheet_dialog():
+    controls = sheet_controls()
+    assert len(controls) == 1 + 72 + 72 + 72 + 8
+    head = [
+        "102 DIALOGEX 0, 0, 410, 301",
+        "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | "
+        "WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX",
+        "EXSTYLE WS_EX_APPWINDOW",
+        'CAPTION "九九練習問題"',
+        'FONT 14, "ＭＳ 明朝", 400, 0, 0x80',
+        "BEGIN",
+    ]
+    return head + [ctl.line() for ctl in controls] + ["END"]
+
+
+# ------------------------------------------------------------------- writing
+
+TARGETS = [
+    ("voice_drill/res/pimo.rc", "dialog 130", drill_dialog),
+    ("practice_sheet/res/pimox.rc", "dialog 102", sheet_dialog),
+]
+
+
+def begin_marker(name):
+    return f"/* BEGIN GENERATED {name}: tools/gen_dialog_rc.py writes this block */"
+
+
+def end_marker(name):
+    return f"/* END GENERATED {name} */"
+
+
+def replace_block(text, name, body):
+    begin, end = begin_marker(name), end_marker(name)
+    start = text.find(begin)
+    stop = text.find(end)
+    if start < 0 or stop < start:
+        raise SystemExit(f"markers for {name} not found")
+    return text[: start + len(begin)] + "\n" + "\n".join(body) + "\n" + text[stop:]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="only compare, write nothing")
+    args = parser.parse_args()
+    stale = []
+    for rel, name, build in TARGETS:
+        path = ROOT / rel
+        old = path.read_text(encoding="utf-8")
+        new = replace_block(old, name, build())
+        if new != old:
+            stale.append(rel)
+            if not args.check:
+                path.write_text(new, encoding="utf-8")
+    if args.check and stale:
+        print("out of date: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
