@@ -266,7 +266,7 @@ void QtDialogWindow::show() {
   move(area.center() - QPoint(width() / 2, height() / 2));
   m_ending = false;
   QWidget::show();
-  raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
 }
 

@@ -1,0 +1,102 @@
+// The drill dialog through its real window (offscreen): the opening state, the control
+// colours, and the ways it closes.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "CpimoDlg.h"
+#include "DialogTestEnvironment.h"
+
+namespace {
+QString Text(CWnd& dlg, int id) { return qobject_cast<QLineEdit*>(DialogTestEnvironment::Control(dlg, id))->text(); }
+bool Checked(CWnd& dlg, int id) { return qobject_cast<QAbstractButton*>(DialogTestEnvironment::Control(dlg, id))->isChecked(); }
+}  // namespace
+
+class TestPimoDialog : public QObject {
+  Q_OBJECT
+private slots:
+  void init() { DialogTestEnvironment::Install(); }
+
+  void opensWithZerosEmptyLinesAndFocusOnQuit() {
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    for (int id = 1008; id <= 1025; ++id) QCOMPARE(Text(dlg, id), QStringLiteral("0"));
+    for (int id = 1026; id <= 1034; ++id) QCOMPARE(Text(dlg, id), QString());
+    for (int id = 1037; id <= 1045; ++id) QCOMPARE(Text(dlg, id), QString());
+    for (int id : {1036, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007}) QVERIFY(!Checked(dlg, id));
+    QCOMPARE(DialogTestEnvironment::Window(dlg)->focusWidget(), DialogTestEnvironment::Control(dlg, IDCANCEL));
+    QCOMPARE(QString::fromUtf8(AfxGetApp()->m_pszAppName), QStringLiteral("pimo"));
+    dlg.DestroyWindow();
+  }
+
+  void runtimeClassIsKnown() {
+    CpimoDlg dlg;
+    QCOMPARE(QString(dlg.GetRuntimeClass()->m_lpszClassName), QStringLiteral("CpimoDlg"));
+    QVERIFY(dlg.IsKindOf(RUNTIME_CLASS(CDialog)));
+    QVERIFY(dlg.IsKindOf(RUNTIME_CLASS(CWnd)));
+    QVERIFY(!dlg.IsKindOf(RUNTIME_CLASS(CWinApp)));
+  }
+
+  void closes_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("quit button") << "quit" << IDCANCEL;
+    QTest::newRow("escape") << "escape" << IDCANCEL;
+    QTest::newRow("close box") << "close" << IDCANCEL;
+    QTest::newRow("enter on the focused quit button") << "enter" << IDCANCEL;
+    QTest::newRow("space on the focused quit button") << "space" << IDCANCEL;
+    QTest::newRow("enter in an answer edit") << "enter-in-answer" << IDOK;
+  }
+  void closes() {
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    CpimoDlg dlg;
+    // The modal loop runs; the input arrives from inside it.
+    QTimer::singleShot(0, [&] {
+      QWidget* w = DialogTestEnvironment::Window(dlg);
+      QWidget* focus = w->focusWidget();
+      if (how == "quit") QTest::mouseClick(DialogTestEnvironment::Control(dlg, IDCANCEL), Qt::LeftButton);
+      else if (how == "escape") QTest::keyClick(focus, Qt::Key_Escape);
+      else if (how == "close") w->close();
+      else if (how == "enter") QTest::keyClick(focus, Qt::Key_Return);
+      else if (how == "space") QTest::keyClick(focus, Qt::Key_Space);
+      else if (how == "enter-in-answer") {
+        QWidget* answer = DialogTestEnvironment::Control(dlg, 1027);
+        answer->setFocus();
+        QTest::keyClicks(answer, "42");
+        QTest::keyClick(answer, Qt::Key_Return);
+      }
+    });
+    QCOMPARE(int(dlg.DoModal()), result);
+    if (how == "enter-in-answer") QCOMPARE(dlg.m_strAnswer[1], CString("42"));  // read before ending
+    QVERIFY(dlg.GetSafeHwnd() == nullptr);
+  }
+
+  void practiceSheetButtonStartsPimoxBesideTheProgramOncePerPress() {
+    auto& l = DialogTestEnvironment::launcher();
+    l.exeDir = "/opt/kuku";
+    l.path = {"", ".", "/usr/bin"};
+    l.executables = {"/opt/kuku/pimox", "/usr/bin/pimox", "./pimox"};
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
+    QCOMPARE(l.starts.size(), size_t(2));
+    QCOMPARE(QString::fromStdString(l.starts[0].path), QStringLiteral("/opt/kuku/pimox"));
+    QCOMPARE(l.starts[0].args, std::vector<std::string>{"pimox"});
+    // Not beside the program: the search path's absolute folders, never the current one.
+    l.executables = {"./pimox", "pimox", "/usr/bin/pimox"};
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(l.starts.back().path), QStringLiteral("/usr/bin/pimox"));
+    // Missing everywhere: nothing starts and nothing is shown.
+    l.executables.clear();
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
+    QCOMPARE(l.starts.size(), size_t(3));
+    QVERIFY(DialogTestEnvironment::messageBoxes().empty());
+    dlg.DestroyWindow();
+  }
+};
+
+QTEST_MAIN(TestPimoDialog)
+#include "tst_pimo_dialog.moc"
