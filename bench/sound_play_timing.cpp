@@ -90,13 +90,13 @@ int main(int argc, char** argv) {
   const int lengthMs = argc > 3 ? std::max(10, std::atoi(argv[3])) : 1000;
   const std::string monitor = argc > 4 ? argv[4] : "test.monitor";
 
-  pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 2};
+  pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, kRate, 2};
   pa_buffer_attr attr{};
   attr.maxlength = UINT32_MAX;
   attr.fragsize = static_cast<std::uint32_t>(kFragmentFrames * kFrameBytes);
   int error = 0;
-  pa_simple* rec = pa_simple_new(nullptr, "sound_play_timing", PA_STREAM_RECORD, monitor.c_str(), "monitor", &spec,
-                                 nullptr, &attr, &error);
+  pa_simple* rec = pa_simple_new(nullptr, "sound_play_timing", PA_STREAM_RECORD, monitor.c_str(), "monitor",
+                                 &sampleFormat, nullptr, &attr, &error);
   if (!rec) {
     std::fprintf(stderr, "cannot record %s: %s\n", monitor.c_str(), pa_strerror(error));
     return 2;

@@ -75,12 +75,13 @@ bool PulseSoundOutput::PlayWave(std::span<const std::byte> image) {
 PulseSoundOutput::Outcome PulseSoundOutput::Play(const WaveImage& wave) {
   const auto setupDeadline = Clock::now() + m_deadlines.setup;
 
-  pa_sample_spec spec{};
-  spec.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-  spec.rate = wave.samplesPerSecond;
-  spec.channels = static_cast<std::uint8_t>(wave.channels);
+  pa_sample_spec sampleFormat{};
+  sampleFormat.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+  sampleFormat.rate = wave.samplesPerSecond;
+  sampleFormat.channels = static_cast<std::uint8_t>(wave.channels);
   pa_channel_map map{};
-  if (!pa_sample_spec_valid(&spec) || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX))
+  if (!pa_sample_spec_valid(&sampleFormat) ||
+      !pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_WAVEEX))
     return Outcome::Failed;
 
   LoopPtr loop(pa_mainloop_new(), &pa_mainloop_free);
@@ -99,12 +100,12 @@ PulseSoundOutput::Outcome PulseSoundOutput::Play(const WaveImage& wave) {
   if (pa_context_get_state(c) != PA_CONTEXT_READY) return Refusal(pa_context_errno(c));
 
   // Create the stream.
-  StreamPtr stream(pa_stream_new(c, "sound", &spec, &map), &CloseStream);
+  StreamPtr stream(pa_stream_new(c, "sound", &sampleFormat, &map), &CloseStream);
   if (!stream) return Outcome::Failed;
   pa_stream* const s = stream.get();
   pa_buffer_attr attr{};
   attr.maxlength = UINT32_MAX;
-  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetBufferUsec, &spec));
+  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetBufferUsec, &sampleFormat));
   attr.prebuf = UINT32_MAX;
   attr.minreq = UINT32_MAX;
   attr.fragsize = UINT32_MAX;

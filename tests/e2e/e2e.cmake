@@ -1,0 +1,7 @@
+# End-to-end tests: the real programs in a private X server with a window manager.
+set(_e2e ${CMAKE_CURRENT_LIST_DIR})
+set(_xsession ${CMAKE_SOURCE_DIR}/tests/fixtures/x-session.sh)
+add_test(NAME e2e_pimo_exit_paths COMMAND bash ${_xsession} run bash ${_e2e}/pimo_exit_paths.sh $<TARGET_FILE:pimo>)
+add_test(NAME e2e_pimo_launch COMMAND bash ${_xsession} run bash ${_e2e}/pimo_launch.sh $<TARGET_FILE:pimo>)
+set_tests_properties(e2e_pimo_exit_paths e2e_pimo_launch PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
+                     ENVIRONMENT "PULSE_SERVER=unix:/nonexistent;QT_QPA_PLATFORM=xcb")

@@ -1,0 +1,40 @@
+# Helpers for end-to-end tests of the real programs under a real X server.
+# Source from a test running inside tests/fixtures/x-session.sh.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits until a window whose name matches $1 is mapped; prints its id.
+wait_window() {
+  local name=$1 id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Gives the window the keyboard focus.
+focus_window() {
+  sleep 0.3
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1 || true
+  sleep 0.2
+}
+
+# Waits up to $2 seconds (default 10) for process $1 to end and sets EXIT_CODE to its
+# exit status ("timeout" when it had to be killed). Runs in the caller's shell, whose
+# child the process is.
+wait_exit() {
+  local pid=$1 limit=${2:-10}
+  for _ in $(seq $((limit * 20))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    EXIT_CODE=timeout
+    return 1
+  fi
+  EXIT_CODE=0
+  wait "$pid" || EXIT_CODE=$?
+}

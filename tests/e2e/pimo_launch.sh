@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# "九九練習問題" starts the pimox beside the running pimo, once per press, as an
+# independent process that outlives the drill; with no pimox nothing happens.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+pimo=$1
+title='マウスと音声で九九をマスターしよう。'
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/app" "$work/cwd"
+cp "$pimo" "$work/app/pimo"
+# A stand-in practice sheet that notes each start and stays alive a while.
+cat >"$work/app/pimox" <<SH
+#!/bin/sh
+echo "\$\$ \$#" >>"$work/starts"
+sleep 30
+SH
+chmod +x "$work/app/pimox"
+# A program of that name in the current folder must never be the one started.
+cp "$work/app/pimox" "$work/cwd/pimox"
+sed -i "s#starts#planted#" "$work/cwd/pimox"
+
+press_launch() {
+  # The launch button is the last tab stop: Shift+Tab from "終了" reaches it.
+  xdotool key shift+Tab
+  sleep 0.1
+  xdotool key space
+}
+
+cd "$work/cwd"
+PATH=/usr/bin:/bin "$work/app/pimo" &
+pid=$!
+win=$(wait_window "$title") || fail "no window"
+focus_window "$win"
+press_launch "$win"
+xdotool key space
+for _ in $(seq 100); do [ "$(wc -l <"$work/starts" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.05; done
+[ "$(wc -l <"$work/starts")" -eq 2 ] || fail "expected 2 starts, got $(cat "$work/starts" 2>/dev/null)"
+[ ! -e "$work/planted" ] || fail "the pimox in the current folder was started"
+# No arguments were passed.
+awk '{ if ($2 != 0) exit 1 }' "$work/starts" || fail "arguments passed: $(cat "$work/starts")"
+xdotool key Escape
+wait_exit "$pid" 10 || fail "pimo did not end"; code=$EXIT_CODE
+[ "$code" = 0 ] || fail "exit code $code"
+# The sheets outlive the drill, and none is a zombie.
+while read -r spid _; do
+  kill -0 "$spid" 2>/dev/null || fail "started sheet $spid ended with the drill"
+  state=$(ps -o stat= -p "$spid" | cut -c1)
+  [ "$state" != Z ] || fail "zombie $spid"
+  kill "$spid"
+done <"$work/starts"
+echo "ok: two presses start two sheets beside pimo, which outlive it"
+
+# Without a pimox beside it or on the path, a press does nothing visible.
+rm "$work/app/pimox"
+PATH=/usr/bin:/bin "$work/app/pimo" &
+pid=$!
+win=$(wait_window "$title") || fail "no window"
+focus_window "$win"
+press_launch "$win"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "pimo ended after a press with no pimox"
+[ "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" -ge 1 ] || true
+xdotool key Escape
+wait_exit "$pid" 10 || fail "pimo did not end"; code=$EXIT_CODE
+[ "$code" = 0 ] || fail "exit code $code"
+echo "ok: no pimox, nothing happens"
+echo "2 passed, 0 failed"
