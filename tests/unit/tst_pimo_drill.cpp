@@ -345,42 +345,29 @@ private slots:
   // any writing handler before that rewrites every answer edit from the members.
   void typedTextIsLostOnEveryLineByAWritingHandler_data() {
     QTest::addColumn<bool>("tableFirst");
-    QTest::addColumn<int>("button");
+    QTest::addColumn<QList<int>>("buttons");
     QTest::addColumn<QStringList>("answers");  // afterwards, lines 1 to 9
-    const QStringList keypadOnly{"", "", "", "", "", "", "", "", ""};
-    auto with = [](int line, const QString& s) {
-      QStringList l = Nine(QString());
-      l[line - 1] = s;
-      return l;
-    };
-    // Before the typing, line 4 holds "3" from the keypad.
+    // Before the typing, line 4 holds "3" from the keypad; then "12", "9" and "42" are
+    // typed into lines 2, 4 and 7.
+    const QStringList none{"", "", "", "", "", "", "", "", ""};
+    const QStringList digit5{"", "", "", "3", "8", "", "", "", ""};
+    const QStringList digit2{"", "1", "", "3", "", "", "", "", ""};
+    const QStringList clear9{"", "", "", "3", "", "", "", "", ""};
     for (bool first : {true, false}) {
       const char* when = first ? "after a choice" : "before any choice";
-      QTest::addRow("digit of line 5, %s", when) << first << DigitButton(5, 8) << [&] {
-        QStringList l = with(4, "3");
-        l[4] = "8";
-        return l;
-      }();
-      QTest::addRow("digit of line 2, %s", when) << first << DigitButton(2, 1) << [&] {
-        QStringList l = with(4, "3");
-        l[1] = "1";
-        return l;
-      }();
-      QTest::addRow("clear of line 9, %s", when) << first << ClearButton(9) << with(4, "3");
-      QTest::addRow("all clear, %s", when) << first << kAllClear << keypadOnly;
-      QTest::addRow("table radio, %s", when) << first << TableRadio(3) << keypadOnly;
+      QTest::addRow("digit of line 5, %s", when) << first << QList<int>{DigitButton(5, 8)} << digit5;
+      QTest::addRow("digit of line 2, %s", when) << first << QList<int>{DigitButton(2, 1)} << digit2;
+      QTest::addRow("clear of line 9, %s", when) << first << QList<int>{ClearButton(9)} << clear9;
+      QTest::addRow("all clear, %s", when) << first << QList<int>{kAllClear} << none;
+      QTest::addRow("table radio, %s", when) << first << QList<int>{TableRadio(3)} << none;
     }
     // Judging reads nothing before a choice, so a digit afterwards still loses the text.
-    QTest::addRow("judge before any choice, then a digit of line 5")
-        << false << -kJudge << [&] {
-             QStringList l = with(4, "3");
-             l[4] = "8";
-             return l;
-           }();
+    QTest::newRow("judge before any choice, then a digit of line 5")
+        << false << QList<int>{kJudge, DigitButton(5, 8)} << digit5;
   }
   void typedTextIsLostOnEveryLineByAWritingHandler() {
     QFETCH(bool, tableFirst);
-    QFETCH(int, button);
+    QFETCH(QList<int>, buttons);
     QFETCH(QStringList, answers);
     OpenDialog o;
     CpimoDlg& dlg = o.dlg;
@@ -391,11 +378,7 @@ private slots:
     Type(dlg, 7, "42");
     QCOMPARE(Text(dlg, AnswerEdit(2)), QStringLiteral("12"));
     QCOMPARE(Text(dlg, AnswerEdit(4)), QStringLiteral("39"));
-    if (button < 0) {
-      Click(dlg, -button);
-      button = DigitButton(5, 8);
-    }
-    Click(dlg, button);
+    for (int b : buttons) Click(dlg, b);
     QCOMPARE(Answers(dlg), answers);
   }
 
@@ -462,29 +445,19 @@ private slots:
     QFETCH(int, table);
     QFETCH(int, button);
     QFETCH(std::vector<int>, played);
-    // One dialog for all rows: each row chooses its table afresh.
-    if (!m_shared) {
-      m_shared = std::make_unique<CpimoDlg>();
-      QVERIFY(m_shared->Create());
-    }
-    CpimoDlg& dlg = *m_shared;
-    if (table == 0) {
-      // Before any choice: a fresh dialog.
-      m_shared->DestroyWindow();
-      m_shared = std::make_unique<CpimoDlg>();
-      QVERIFY(m_shared->Create());
-    }
-    CpimoDlg& d = table == 0 ? *m_shared : dlg;
+    // Before any choice: a dialog of its own. Otherwise one dialog serves every row,
+    // each row choosing its table afresh.
+    std::unique_ptr<OpenDialog> fresh;
+    if (table == 0) fresh = std::make_unique<OpenDialog>();
+    else if (!m_shared) m_shared = std::make_unique<OpenDialog>();
+    CpimoDlg& d = fresh ? fresh->dlg : m_shared->dlg;
     if (table != 0) Click(d, TableRadio(table));
     Env::sound().Clear();
     Click(d, button);
     QCOMPARE(Env::PlayedIds(), played);
     QVERIFY(Env::messageBoxes().empty());
   }
-  void cleanupTestCase() {
-    if (m_shared) m_shared->DestroyWindow();
-    m_shared.reset();
-  }
+  void cleanupTestCase() { m_shared.reset(); }
 
   void theSameButtonFollowsTheTableJustChosen_data() {
     QTest::addColumn<QList<int>>("tables");
@@ -659,7 +632,7 @@ private slots:
   }
 
 private:
-  std::unique_ptr<CpimoDlg> m_shared;
+  std::unique_ptr<OpenDialog> m_shared;
 };
 
 QTEST_MAIN(TestPimoDrill)

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real programs under a private X server:
+# docs/pimo.png shows a drill of table 7 with line 6 answered and judged.
+#   tools/screenshot.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+exec bash tests/fixtures/x-session.sh run bash -c '
+  set -euo pipefail
+  . tests/e2e/lib.sh
+  # Dialog units to pixels in the drill (base units 11 x 23): the centre of a control.
+  cx() { echo $(( ($1 + $3 / 2) * 11 / 4 )); }
+  cy() { echo $(( ($2 + $4 / 2) * 23 / 8 )); }
+  click() { xdotool mousemove --window "$win" "$(cx "$@")" "$(cy "$@")" click 1; sleep 0.15; }
+  PULSE_SERVER=unix:/nonexistent '"$build"'/bin/pimo & pid=$!
+  win=$(wait_window "マウスと音声で九九をマスターしよう。")
+  focus_window "$win"
+  click 227 22 17 8            # table "７"
+  click $((131 + 15 * 4)) 159 12 13   # line 6: "４"
+  click $((131 + 15 * 2)) 159 12 13   # line 6: "２"
+  click $((131 + 15 * 5)) 64 12 13    # line 1: "５" (a wrong answer)
+  click 91 240 29 14           # "解答"
+  sleep 0.3
+  mkdir -p docs
+  import -frame -window "$win" docs/pimo.png
+  kill "$pid"
+'
