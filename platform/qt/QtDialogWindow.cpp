@@ -2,6 +2,11 @@
 // the window's part of the dialog manager's work.
 #include "QtDialogWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -64,6 +69,28 @@ Qt::Alignment StaticAlignment(DWORD style) {
     case SS_RIGHT: return Qt::AlignRight | Qt::AlignTop;
     default: return Qt::AlignLeft | Qt::AlignTop;
   }
+}
+
+// With AFX_PAINT_PROBE set, the first painted frame is reported on stderr as the wall
+// clock in nanoseconds and the peak resident set in kB (for the start-up benchmark);
+// AFX_PAINT_PROBE=exit also ends the process there.
+void ReportFirstPaint() {
+  static bool reported = false;
+  const char* probe = std::getenv("AFX_PAINT_PROBE");
+  if (reported || probe == nullptr) return;
+  reported = true;
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  long hwm = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::sscanf(line, "VmHWM: %ld", &hwm) == 1) break;
+    std::fclose(f);
+  }
+  std::fprintf(stderr, "first-paint %lld %ld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, hwm);
+  std::fflush(stderr);
+  if (std::string_view(probe) == "exit") std::_Exit(0);
 }
 
 }  // namespace
@@ -341,6 +368,7 @@ void QtDialogWindow::showSystemMenu(const QPoint& globalPos) {
 }
 
 void QtDialogWindow::paintEvent(QPaintEvent* e) {
+  ReportFirstPaint();
   if (!isMinimized()) {
     QWidget::paintEvent(e);
     return;
