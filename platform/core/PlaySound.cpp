@@ -1,4 +1,7 @@
 // sndPlaySoundA: synchronous playback of a RIFF WAVE image held in memory.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -16,5 +19,14 @@ BOOL sndPlaySoundA(LPCSTR pszSound, UINT fuSound) {
   const std::uint64_t size = 8ull + (std::uint32_t(p[4]) | std::uint32_t(p[5]) << 8 | std::uint32_t(p[6]) << 16 |
                                      std::uint32_t(p[7]) << 24);
   const std::span<const std::byte> image(reinterpret_cast<const std::byte*>(p), static_cast<std::size_t>(size));
-  return afx::CurrentSoundOutput().PlayWave(image) ? TRUE : FALSE;
+  const auto started = std::chrono::steady_clock::now();
+  const bool played = afx::CurrentSoundOutput().PlayWave(image);
+  // With AFX_SOUND_TRACE set, each call is reported on stderr: how long it blocked,
+  // the image's size and the result (for the end-to-end sound tests).
+  if (std::getenv("AFX_SOUND_TRACE") != nullptr) {
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::fprintf(stderr, "sound %lld %zu %d\n", static_cast<long long>(us.count()), image.size(), played ? 1 : 0);
+    std::fflush(stderr);
+  }
+  return played ? TRUE : FALSE;
 }

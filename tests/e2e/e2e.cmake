@@ -5,3 +5,7 @@ add_test(NAME e2e_pimo_exit_paths COMMAND bash ${_xsession} run bash ${_e2e}/pim
 add_test(NAME e2e_pimo_launch COMMAND bash ${_xsession} run bash ${_e2e}/pimo_launch.sh $<TARGET_FILE:pimo>)
 set_tests_properties(e2e_pimo_exit_paths e2e_pimo_launch PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
                      ENVIRONMENT "PULSE_SERVER=unix:/nonexistent;QT_QPA_PLATFORM=xcb")
+add_test(NAME e2e_pimo_sound
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
+                 bash ${_xsession} run bash ${_e2e}/pimo_sound.sh $<TARGET_FILE:pimo> ${CMAKE_SOURCE_DIR}/voice_drill/res)
+set_tests_properties(e2e_pimo_sound PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real pimo, a real X server and a real sound server: pressing "音声" of line 1
+# with table 7 chosen plays recording 408; what reaches the sink is that recording's
+# samples, and the handler blocks for about the sound's length. Without a server the
+# failure message appears once.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+pimo=$1
+res=$2
+title='マウスと音声で九九をマスターしよう。'
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cx() { echo $(( ($1 + $3 / 2) * 11 / 4 )); }
+cy() { echo $(( ($2 + $4 / 2) * 23 / 8 )); }
+click() { xdotool mousemove --window "$win" "$(cx "$@")" "$(cy "$@")" click 1; }
+
+parec -d test.monitor --format=s16le --channels=2 --rate=11025 --latency-msec=10 >"$work/out.raw" &
+rec=$!
+sleep 0.5
+AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace" &
+pid=$!
+win=$(wait_window "$title") || fail "no window"
+focus_window "$win"
+click 227 22 17 8     # table "７"
+sleep 0.2
+click 304 65 21 12    # "音声" of line 1: 7 x 1, recording 408
+for _ in $(seq 100); do grep -q '^sound' "$work/trace" && break; sleep 0.05; done
+sleep 0.5
+kill "$rec"; wait "$rec" 2>/dev/null || true
+xdotool key Escape
+wait_exit "$pid" 10 || fail "pimo did not end"
+
+read -r _ blocked_us size ok < <(grep '^sound' "$work/trace" | head -n 1) || fail "nothing played: $(cat "$work/trace")"
+[ "$ok" = 1 ] || fail "playback reported failure"
+python3 - "$res/sounds/408.wav" "$work/out.raw" "$blocked_us" "$size" <<'PY'
+import struct, sys
+wav, raw, blocked_us, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+data = open(wav, 'rb').read()
+assert size == len(data), f"played {size} bytes, the recording has {len(data)}"
+pos = 12
+while pos < len(data):
+    cid, n = data[pos:pos+4], struct.unpack('<I', data[pos+4:pos+8])[0]
+    if cid == b'data':
+        samples = data[pos+8:pos+8+n]
+        break
+    pos += 8 + n + (n & 1)
+length_us = len(samples) / 44100 * 1e6
+out = open(raw, 'rb').read()
+# The recording's first audible stretch must appear in what the sink played.
+first = next(i for i in range(0, len(samples), 4) if samples[i:i+4] != b'\0\0\0\0')
+probe = samples[first:first + 4000]
+at = out.find(probe)
+assert at >= 0, "the recording's samples did not reach the sink"
+assert out.find(samples[first:]) >= 0, "the whole recording did not reach the sink unchanged"
+assert blocked_us >= 0.95 * length_us, f"returned after {blocked_us} us, sound lasts {length_us:.0f} us"
+assert blocked_us <= length_us + 150000, f"returned {blocked_us - length_us:.0f} us after the sound's end"
+print(f"ok: 408 reached the sink unchanged; the handler blocked {blocked_us/1000:.1f} ms for {length_us/1000:.1f} ms of sound")
+PY
+
+# Without a sound server: the message appears once, later presses are silent.
+PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace2" &
+pid=$!
+win=$(wait_window "$title") || fail "no window"
+focus_window "$win"
+click 29 33 12 13     # numeral "１"
+box=$(wait_window '^pimo$') || fail "no message box"
+focus_window "$box"
+xdotool key Return
+sleep 0.3
+focus_window "$win"
+click 58 33 12 13     # numeral "２"
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name '^pimo$' 2>/dev/null)" ] || fail "a second message box appeared"
+[ "$(grep -c '^sound' "$work/trace2")" = 2 ] || fail "expected two attempts: $(cat "$work/trace2")"
+xdotool key Escape
+wait_exit "$pid" 10 || fail "pimo did not end"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+echo "ok: no server, one message for two failures"
+echo "2 passed, 0 failed"
