@@ -15,7 +15,7 @@ test_pkgs=(
   xvfb openbox xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils
   espeak-ng sox
-  libgtest-dev
+  python3
 )
 
 pkgs=("${run_pkgs[@]}")

@@ -77,8 +77,8 @@ void Input(QLineEdit* e, const QString& step) {
 // Every member holds what its field shows.
 bool MembersMirrorFields(CpimoxDlg& dlg) {
   for (int i = 0; i < 72; ++i) {
-    if (QString::fromUtf8(dlg.m_strAnswer[i]) != Answer(dlg, i)->text()) return false;
-    if (QString::fromUtf8(dlg.m_strMark[i]) != Mark(dlg, i)->text()) return false;
+    if (QString::fromStdString(dlg.m_strAnswer[i].str()) != Answer(dlg, i)->text()) return false;
+    if (QString::fromStdString(dlg.m_strMark[i].str()) != Mark(dlg, i)->text()) return false;
   }
   return true;
 }
