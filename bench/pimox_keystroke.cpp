@@ -15,6 +15,8 @@
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  // The application object outlives the window backend's use of it.
+  QApplication app(argc, argv);
   DialogTestEnvironment::Install();
   CpimoxDlg dlg;
   if (!dlg.Create()) {
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   std::printf("keystrokes: %zu (mark changed on %zu)\n", all.size(), changing.size());
   std::printf("keystroke-to-mark median: %.1f us (p95 %.1f us)\n", median(all), p95(all));
   std::printf("keystrokes that change the mark, median: %.1f us (p95 %.1f us)\n", median(changing), p95(changing));
+  std::fflush(stdout);
   dlg.DestroyWindow();
   return 0;
 }
