@@ -101,8 +101,8 @@ private slots:
       QVERIFY(dlg.m_strAnswer[i].IsEmpty());
       QVERIFY(dlg.m_strMark[i].IsEmpty());
     }
-    QCOMPARE(Answers(dlg), QStringList(QVector<QString>(72).toList()));
-    QCOMPARE(Marks(dlg), QStringList(QVector<QString>(72).toList()));
+    QCOMPARE(Answers(dlg), QStringList(72));
+    QCOMPARE(Marks(dlg), QStringList(72));
     QCOMPARE(DialogTestEnvironment::Window(dlg)->focusWidget(), DialogTestEnvironment::Control(dlg, IDCANCEL));
     QVERIFY(!DialogTestEnvironment::Window(dlg)->windowIcon().isNull());
     QVERIFY(dlg.m_hDialogIcon != nullptr);
