@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,7 +33,12 @@ namespace {
 
 // The template font: points at 96 pixels per inch, as the platform lays dialogs out.
 QFont DialogFont(const afx::DialogTemplate& t) {
-  QFont f(t.hasFont ? QString::fromStdString(t.typeface) : QStringLiteral("MS Shell Dlg"));
+  // A face this system lacks is replaced by its mapped substitute up front, so that
+  // each text layout does not search for the missing face again.
+  QString family = t.hasFont ? QString::fromStdString(t.typeface) : QStringLiteral("MS Shell Dlg");
+  const QStringList subs = QFont::substitutes(family);
+  if (!subs.isEmpty() && !QFontDatabase::hasFamily(family)) family = subs.front();
+  QFont f(family);
   f.setPixelSize(afx::DialogUnits::MulDiv(t.hasFont ? t.pointSize : 8, 96, 72));
   f.setWeight(t.weight >= 600 ? QFont::Bold : QFont::Normal);
   f.setItalic(t.italic);
