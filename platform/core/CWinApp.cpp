@@ -15,7 +15,8 @@ END_MESSAGE_MAP()
 
 namespace {
 CWinApp* g_app = nullptr;
-}
+int g_quitCode = 0;  // the code of the last quit message posted
+}  // namespace
 
 CWinApp::CWinApp(LPCSTR lpszAppName) {
   g_app = this;
@@ -53,13 +54,8 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::Run() {
   if (m_pMainWnd == nullptr) AfxPostQuitMessage(0);
   afx::WindowBackend* backend = afx::CurrentWindowBackend();
-  const int code = backend ? backend->runMessageLoop() : 0;
-  (void)code;
+  if (backend != nullptr) backend->runMessageLoop();
   return ExitInstance();
-}
-
-namespace {
-int g_quitCode = 0;
 }
 
 int CWinApp::ExitInstance() { return g_quitCode; }
