@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real programs under a private X server:
-# docs/pimo.png shows a drill of table 7 with line 6 answered and judged.
+# docs/pimo.png shows a drill of table 7 with line 6 answered and judged, docs/pimox.png
+# the practice sheet with the first answers of table 2 typed.
 #   tools/screenshot.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,5 +24,13 @@ exec bash tests/fixtures/x-session.sh run bash -c '
   sleep 0.3
   mkdir -p docs
   import -frame -window "$win" docs/pimo.png
+  kill "$pid"
+  '"$build"'/bin/pimox & pid=$!
+  win=$(wait_window "九九練習問題")
+  focus_window "$win"
+  # "終了" has the focus; the answers of table 2 follow it in the tab order.
+  for answer in 2 4 7 8 10; do xdotool key Tab; xdotool type --delay 30 "$answer"; done
+  sleep 0.3
+  import -frame -window "$win" docs/pimox.png
   kill "$pid"
 '
