@@ -9,3 +9,5 @@ add_test(NAME e2e_pimo_sound
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
                  bash ${_xsession} run bash ${_e2e}/pimo_sound.sh $<TARGET_FILE:pimo> ${CMAKE_SOURCE_DIR}/voice_drill/res)
 set_tests_properties(e2e_pimo_sound PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+add_test(NAME e2e_pimox_sheet COMMAND bash ${_xsession} run bash ${_e2e}/pimox_sheet.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
+set_tests_properties(e2e_pimox_sheet PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")

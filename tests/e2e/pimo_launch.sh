@@ -13,7 +13,7 @@ cp "$pimo" "$work/app/pimo"
 cat >"$work/app/pimox" <<SH
 #!/bin/sh
 echo "\$\$ \$#" >>"$work/starts"
-sleep 30
+exec sleep 30
 SH
 chmod +x "$work/app/pimox"
 # A program of that name in the current folder must never be the one started.
