@@ -8,30 +8,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdio>
-#include <ctime>
 
 #include "AfxConstants.h"
 #include "DialogTemplate.h"
 #include "EmbeddedResources.h"
+#include "FirstPaintProbe.h"
 #include "Module.h"
 
 namespace {
 class Window : public QWidget {
 protected:
-  void paintEvent(QPaintEvent*) override {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    long hwm = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-      char line[256];
-      while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %ld", &hwm) == 1) break;
-      std::fclose(f);
-    }
-    std::fprintf(stderr, "first-paint %lld %ld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, hwm);
-    std::_Exit(0);
-  }
+  void paintEvent(QPaintEvent*) override { afx::ReportFirstPaint(); }
 };
 }  // namespace
 
