@@ -16,6 +16,8 @@ test_pkgs=(
   pulseaudio pulseaudio-utils
   espeak-ng sox
   python3
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  desktop-file-utils appstream
 )
 
 pkgs=("${run_pkgs[@]}")

@@ -2,10 +2,6 @@
 // the window's part of the dialog manager's work.
 #include "QtDialogWindow.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <string_view>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include "AfxConstants.h"
@@ -25,6 +22,7 @@
 #include "ColorLabel.h"
 #include "ColorLineEdit.h"
 #include "ColorRadioButton.h"
+#include "FirstPaintProbe.h"
 #include "IconData.h"
 #include "QtIconCache.h"
 #include "ResourceApi.h"
@@ -75,28 +73,6 @@ Qt::Alignment StaticAlignment(DWORD style) {
     case SS_RIGHT: return Qt::AlignRight | Qt::AlignTop;
     default: return Qt::AlignLeft | Qt::AlignTop;
   }
-}
-
-// With AFX_PAINT_PROBE set, the first painted frame is reported on stderr as the wall
-// clock in nanoseconds and the peak resident set in kB (for the start-up benchmark);
-// AFX_PAINT_PROBE=exit also ends the process there.
-void ReportFirstPaint() {
-  static bool reported = false;
-  const char* probe = std::getenv("AFX_PAINT_PROBE");
-  if (reported || probe == nullptr) return;
-  reported = true;
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  long hwm = 0;
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, f))
-      if (std::sscanf(line, "VmHWM: %ld", &hwm) == 1) break;
-    std::fclose(f);
-  }
-  std::fprintf(stderr, "first-paint %lld %ld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec, hwm);
-  std::fflush(stderr);
-  if (std::string_view(probe) == "exit") std::_Exit(0);
 }
 
 }  // namespace
@@ -155,6 +131,13 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
       auto* r = new ColorRadioButton(this);
       r->setText(caption);
       connect(r, &QAbstractButton::clicked, this, [this, item] { m_events.OnControlClicked(item); });
+      // Only an outside toggle (an assistive technology's "Toggle" action) flips the button
+      // by itself: undo it and take it as the click, so the dialog manager sets the check.
+      connect(r, &QAbstractButton::toggled, this, [this, item, r](bool on) {
+        const QSignalBlocker quiet(r);
+        r->setChecked(!on);
+        m_events.OnControlClicked(item);
+      });
       w = r;
       break;
     }
@@ -199,6 +182,13 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
   const afx::PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
   w->setGeometry(r.x, r.y, r.width, r.height);
   w->setObjectName(QString::number(d.id));
+  // Assistive technologies find a control by its caption (Qt takes a button's name from
+  // its text) and by its identifier; an edit's text is its content, not its name.
+  if (d.id != -1) {
+    const QString idName = QStringLiteral("id %1").arg(d.id);
+    if (caption.isEmpty() || d.kind() == afx::ControlKind::Edit) w->setAccessibleName(idName);
+    w->setAccessibleDescription(idName);
+  }
   if (d.kind() == afx::ControlKind::Static || d.kind() == afx::ControlKind::GroupBox)
     w->setFocusPolicy(Qt::NoFocus);
   else
@@ -267,6 +257,7 @@ int QtDialogWindow::check(int item) const {
 void QtDialogWindow::setCheck(int item, int state) {
   if (auto* b = qobject_cast<QAbstractButton*>(control(item))) {
     b->setCheckable(true);
+    const QSignalBlocker quiet(b);  // the dialog manager's own checks are no toggles
     b->setChecked(state == BST_CHECKED);
   }
 }
@@ -374,7 +365,7 @@ void QtDialogWindow::showSystemMenu(const QPoint& globalPos) {
 }
 
 void QtDialogWindow::paintEvent(QPaintEvent* e) {
-  ReportFirstPaint();
+  afx::ReportFirstPaint();
   if (!isMinimized()) {
     QWidget::paintEvent(e);
     return;

@@ -1,0 +1,7 @@
+# End-to-end tests of pimo as a desktop application: used through AT-SPI, and installed
+# from its Debian package.
+set(_desktop_e2e ${CMAKE_CURRENT_LIST_DIR})
+set(_desktop_xsession ${CMAKE_SOURCE_DIR}/tests/fixtures/x-session.sh)
+add_test(NAME e2e_pimo_a11y
+         COMMAND bash ${_desktop_xsession} run bash ${_desktop_e2e}/a11y.sh $<TARGET_FILE:pimo>)
+set_tests_properties(e2e_pimo_a11y PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
