@@ -1,0 +1,880 @@
+// The application layer's rules where a mistake would show: the resource reader (on
+// the voice drill's real resources and on damaged images), dialog units and control
+// geometry, the dialog manager's keyboard and grouping rules, data exchange against
+// change notifications, and how WinExec finds a program.
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "AfxConstants.h"
+#include "DialogManager.h"
+#include "DialogTemplate.h"
+#include "DialogTestEnvironment.h"
+#include "DialogUnits.h"
+#include "IconData.h"
+#include "LayerExchangeDialog.h"
+#include "Module.h"
+#include "ProcessLauncher.h"
+#include "QtDialogWindow.h"
+#include "ResourceApi.h"
+#include "ResourceFile.h"
+#include "SystemApi.h"
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(std::vector<std::byte>)
+
+namespace {
+
+using Env = DialogTestEnvironment;
+using Bytes = std::vector<std::byte>;
+using Name = std::variant<int, std::u16string>;  // an integer identifier or a string name
+
+// --- A small .res image, written the way the resource compiler writes one ---------
+
+void Put16(Bytes& b, unsigned v) {
+  b.push_back(std::byte(v & 0xFF));
+  b.push_back(std::byte((v >> 8) & 0xFF));
+}
+void Put32(Bytes& b, std::uint32_t v) {
+  Put16(b, v & 0xFFFF);
+  Put16(b, v >> 16);
+}
+void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = std::byte((v >> (8 * i)) & 0xFF);
+}
+void PutName(Bytes& b, const Name& n) {
+  if (const int* id = std::get_if<int>(&n)) {
+    Put16(b, 0xFFFF);
+    Put16(b, static_cast<unsigned>(*id));
+  } else {
+    for (char16_t c : std::get<std::u16string>(n)) Put16(b, c);
+    Put16(b, 0);
+  }
+}
+void Align4(Bytes& b) {
+  while (b.size() % 4) b.push_back(std::byte(0));
+}
+// One entry: header (sizes, type, name, fixed fields), then the data, both aligned.
+Bytes Entry(const Name& type, const Name& name, const Bytes& data, unsigned language = 1041) {
+  Bytes h;
+  Put32(h, static_cast<std::uint32_t>(data.size()));
+  Put32(h, 0);  // header size, filled in below
+  PutName(h, type);
+  PutName(h, name);
+  Align4(h);
+  Put32(h, 0);       // data version
+  Put16(h, 0x1030);  // memory flags
+  Put16(h, language);
+  Put32(h, 0);  // version
+  Put32(h, 0);  // characteristics
+  Set32(h, 4, static_cast<std::uint32_t>(h.size()));
+  h.insert(h.end(), data.begin(), data.end());
+  Align4(h);
+  return h;
+}
+Bytes Text(std::string_view s) {
+  Bytes b;
+  for (char c : s) b.push_back(std::byte(c));
+  return b;
+}
+const std::string kSmallWave("RIFF\x05\0\0\0WAVEx", 13);
+// A string block holding "abc" in its first slot and nothing in the other fifteen.
+Bytes StringBlock() {
+  Bytes b;
+  Put16(b, 3);
+  for (char16_t c : std::u16string(u"abc")) Put16(b, c);
+  for (int i = 1; i < 16; ++i) Put16(b, 0);
+  return b;
+}
+// The leading empty entry, then a recording, a string block and a custom resource.
+// The recording's 13 bytes leave padding after them.
+Bytes SmallImage() {
+  Bytes img = Entry(0, 0, {}, 0);
+  for (const Bytes& e : {Entry(u"SOUND", 300, Text(kSmallWave)), Entry(RT_STRING_ID, 1, StringBlock()),
+                         Entry(u"CUSTOM", u"NAME", Text("data"))})
+    img.insert(img.end(), e.begin(), e.end());
+  return img;
+}
+constexpr std::size_t kFirstEntry = 32;  // offset of the first entry after the marker
+
+std::string Utf8(std::u16string_view s) { return afx::Utf16ToUtf8(s); }
+std::string Bytes2String(std::span<const std::byte> s) {
+  return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
+// The voice drill's dialog template 130 as embedded in this test.
+std::span<const std::byte> Dialog130() {
+  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+  return r ? r->data : std::span<const std::byte>{};
+}
+
+// --- Dialog-manager fixtures --------------------------------------------------------
+
+afx::DialogItem Item(WORD cls, DWORD style, int id) {
+  afx::DialogItem i;
+  i.windowClass = afx::ResourceName::Id(cls);
+  i.style = WS_CHILD | WS_VISIBLE | style;
+  i.id = id;
+  return i;
+}
+constexpr WORD kButton = 0x80, kEdit = 0x81, kStatic = 0x82;
+// Indexes:   0 push 10 (tab stop; begins group 0 without WS_GROUP)
+//            1 auto radio 20 (group 1)   2 auto radio 21   3 plain radio 22   4 check box 23 (tab stop)
+//            5 edit 30 (tab stop, group 2)   6 auto radio 24
+//            7 label (group 3)   8 auto radio 25   9 auto radio 26
+//           10 default push 40 (tab stop)   11 push 41 (no tab stop)
+afx::DialogTemplate Fixture(bool withDefault) {
+  afx::DialogTemplate t;
+  t.items = {Item(kButton, BS_PUSHBUTTON | WS_TABSTOP, 10),
+             Item(kButton, BS_AUTORADIOBUTTON | WS_GROUP, 20),
+             Item(kButton, BS_AUTORADIOBUTTON, 21),
+             Item(kButton, BS_RADIOBUTTON, 22),
+             Item(kButton, BS_AUTOCHECKBOX | WS_TABSTOP, 23),
+             Item(kEdit, WS_TABSTOP | WS_GROUP | WS_BORDER, 30),
+             Item(kButton, BS_AUTORADIOBUTTON, 24),
+             Item(kStatic, SS_LEFT | WS_GROUP, -1),
+             Item(kButton, BS_AUTORADIOBUTTON, 25),
+             Item(kButton, BS_AUTORADIOBUTTON, 26),
+             Item(kButton, (withDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP, 40),
+             Item(kButton, BS_PUSHBUTTON, 41)};
+  return t;
+}
+
+}  // namespace
+
+class TestLayer : public QObject {
+  Q_OBJECT
+private slots:
+  void init() { Env::Install(); }
+
+  // --- Resources of the voice drill -------------------------------------------------
+
+  void findsRecordingsByTypeAndName_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");  // "#n" as a string, "n" as an integer name
+    QTest::addColumn<int>("id");        // the recording found, 0 for none
+    QTest::newRow("sound, 300") << "sound" << "300" << 300;
+    QTest::newRow("SOUND, 300") << "SOUND" << "300" << 300;
+    QTest::newRow("Sound, 473") << "Sound" << "473" << 473;
+    QTest::newRow("sOuNd, #300") << "sOuNd" << "#300" << 300;
+    QTest::newRow("sound, #473") << "sound" << "#473" << 473;
+    QTest::newRow("sound, #0387") << "sound" << "#0387" << 387;
+    QTest::newRow("sound, 299") << "sound" << "299" << 0;
+    QTest::newRow("sound, 474") << "sound" << "474" << 0;
+    QTest::newRow("sound, #474") << "sound" << "#474" << 0;
+    QTest::newRow("sound, #") << "sound" << "#" << 0;
+    QTest::newRow("sound, #300x") << "sound" << "#300x" << 0;
+    QTest::newRow("sound, #65836 (300 + 65536)") << "sound" << "#65836" << 0;
+    QTest::newRow("sound, string name 300") << "sound" << "s300" << 0;
+    QTest::newRow("sounds, 300") << "sounds" << "300" << 0;
+    QTest::newRow("soun, 300") << "soun" << "300" << 0;
+    QTest::newRow("dialog type, 300") << "#5" << "300" << 0;
+  }
+  void findsRecordingsByTypeAndName() {
+    QFETCH(QString, type);
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    const std::string t = type.toStdString();
+    std::string n = name.toStdString();
+    LPCSTR lpName = nullptr;
+    if (n.front() == 's') n = n.substr(1);
+    if (name.front().isDigit()) lpName = MAKEINTRESOURCE(name.toInt());
+    else lpName = n.c_str();
+    HRSRC r = FindResourceA(AfxGetResourceHandle(), lpName, t.c_str());
+    if (id == 0) {
+      QVERIFY(r == nullptr);
+      QVERIFY(LoadResource(AfxGetResourceHandle(), r) == nullptr);
+      return;
+    }
+    QVERIFY(r != nullptr);
+    QVERIFY(r->name.isId);
+    QCOMPARE(int(r->name.id), id);
+    QCOMPARE(int(r->language), 1041);
+    HGLOBAL g = LoadResource(AfxGetResourceHandle(), r);
+    QVERIFY(g != nullptr);
+    QCOMPARE(LoadResource(AfxGetResourceHandle(), r), g);  // one handle per resource
+    const auto* p = static_cast<const unsigned char*>(LockResource(g));
+    QCOMPARE(static_cast<const void*>(p), static_cast<const void*>(r->data.data()));  // no copy
+    QCOMPARE(std::memcmp(p, "RIFF", 4), 0);
+    const std::uint32_t riff = p[4] | p[5] << 8 | p[6] << 16 | std::uint32_t(p[7]) << 24;
+    QCOMPARE(SizeofResource(AfxGetResourceHandle(), r), DWORD(riff + 8));
+  }
+
+  void theRecordingsAreExactly300To473() {
+    std::vector<int> ids;
+    for (const auto& e : AfxGetResourceHandle()->resources().entries())
+      if (!e.type.isId && e.type.name == u"SOUND") ids.push_back(e.name.isId ? e.name.id : -1);
+    std::vector<int> expected;
+    for (int id = 300; id <= 473; ++id) expected.push_back(id);
+    QCOMPARE(ids, expected);
+  }
+
+  void loadsTheApplicationTitle() {
+    std::string s;
+    QVERIFY(afx::LoadStringResource(AfxGetResourceHandle(), 57344, s));
+    QCOMPARE(QString::fromStdString(s), QStringLiteral("pimo"));
+    CString c;
+    QVERIFY(c.LoadString(57344));
+    QCOMPARE(c, CString("pimo"));
+    // Its neighbours in the same block of sixteen are empty, and another block is absent.
+    QVERIFY(!afx::LoadStringResource(AfxGetResourceHandle(), 57345, s));
+    QVERIFY(!afx::LoadStringResource(AfxGetResourceHandle(), 57359, s));
+    QVERIFY(!afx::LoadStringResource(AfxGetResourceHandle(), 1, s));
+    QVERIFY(!afx::LoadStringResource(nullptr, 57344, s));
+  }
+
+  void parsesTheDrillDialog() {
+    auto t = afx::DialogTemplate::Parse(Dialog130());
+    QVERIFY(t.has_value());
+    QCOMPARE(t->items.size(), size_t(197));
+    QCOMPARE(QString::fromStdString(t->caption), QStringLiteral("マウスと音声で九九をマスターしよう。"));
+    QCOMPARE((std::vector<int>{t->x, t->y, t->cx, t->cy}), (std::vector<int>{0, 0, 370, 275}));
+    QVERIFY(t->hasFont);
+    QCOMPARE(QString::fromStdString(t->typeface), QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(t->pointSize, 16);
+    QCOMPARE(t->weight, 400);
+    QCOMPARE(t->charset, 128);
+    QVERIFY(!t->italic);
+    QVERIFY(!(t->style & WS_VISIBLE));
+    const auto& first = t->items.front();
+    QCOMPARE(QString::fromStdString(first.text), QStringLiteral("終了"));
+    QCOMPARE(first.id, IDCANCEL);
+    QCOMPARE((std::vector<int>{first.x, first.y, first.cx, first.cy}), (std::vector<int>{319, 240, 30, 14}));
+    QVERIFY(first.kind() == afx::ControlKind::PushButton);
+    QVERIFY(first.tabStop());
+    const auto& last = t->items.back();
+    QCOMPARE(last.id, 1048);
+    QCOMPARE(QString::fromStdString(last.text), QStringLiteral("九九練習問題"));
+    QCOMPARE((std::vector<int>{last.x, last.y, last.cx, last.cy}), (std::vector<int>{19, 240, 54, 15}));
+    // Labels and the group box have no identifier (-1), and no control is a default button.
+    int labels = 0, radios = 0;
+    for (const auto& i : t->items) {
+      QVERIFY(i.kind() != afx::ControlKind::DefPushButton);
+      if (i.kind() == afx::ControlKind::Static || i.kind() == afx::ControlKind::GroupBox) {
+        QCOMPARE(i.id, -1);
+        ++labels;
+      }
+      if (i.kind() == afx::ControlKind::AutoRadio) {
+        QVERIFY(!i.tabStop());
+        ++radios;
+      }
+    }
+    QCOMPARE(labels, 19);
+    QCOMPARE(radios, 9);
+  }
+
+  void loadsTheIconGroup() {
+    HRSRC g = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(128), MAKEINTRESOURCE(RT_GROUP_ICON_ID));
+    QVERIFY(g != nullptr);
+    auto icon = afx::IconData::FromGroup(AfxGetResourceHandle(), g->data, 32);
+    QVERIFY(icon.has_value());
+    QCOMPARE(icon->images().size(), size_t(9));
+    // The rebuilt icon file: header with nine entries, each pointing inside the file.
+    const auto& ico = icon->icoFile();
+    QVERIFY(ico.size() > 6 + 16 * 9);
+    QCOMPARE(int(ico[4]), 9);
+    for (int i = 0; i < 9; ++i) {
+      const std::size_t at = 6 + 16 * i;
+      const auto u32 = [&](std::size_t o) {
+        return std::uint32_t(ico[o]) | std::uint32_t(ico[o + 1]) << 8 | std::uint32_t(ico[o + 2]) << 16 |
+               std::uint32_t(ico[o + 3]) << 24;
+      };
+      QVERIFY(std::uint64_t(u32(at + 12)) + u32(at + 8) <= ico.size());
+    }
+    QVERIFY(afx::IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(128), 32) != nullptr);
+    QVERIFY(afx::IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(129), 32) == nullptr);
+    QVERIFY(afx::IconData::Load(nullptr, MAKEINTRESOURCE(128), 32) == nullptr);
+  }
+
+  // --- Damaged images: rejected, never read past their end --------------------------
+
+  void readsTheSmallImage() {
+    const Bytes img = SmallImage();
+    std::string why;
+    auto m = afx::Module::FromImage(img, &why);
+    QVERIFY2(m != nullptr, why.c_str());
+    const auto& e = m->resources().entries();
+    QCOMPARE(e.size(), size_t(3));  // the leading empty entry is not one
+    QVERIFY(FindResourceA(m.get(), MAKEINTRESOURCE(300), "sound") == &e[0]);
+    QVERIFY(FindResourceA(m.get(), "#300", "Sound") == &e[0]);
+    QCOMPARE(Bytes2String(e[0].data), kSmallWave);
+    QVERIFY(FindResourceA(m.get(), "name", "custom") == &e[2]);  // string names ignore case too
+    QVERIFY(FindResourceA(m.get(), "NAME", MAKEINTRESOURCE(RT_STRING_ID)) == nullptr);
+    QVERIFY(FindResourceA(m.get(), MAKEINTRESOURCE(301), "SOUND") == nullptr);
+    QVERIFY(FindResourceA(nullptr, MAKEINTRESOURCE(300), "SOUND") == nullptr);
+    QVERIFY(FindResourceA(m.get(), nullptr, "SOUND") == nullptr);
+    std::string s;
+    QVERIFY(afx::LoadStringResource(m.get(), 0, s));
+    QCOMPARE(s, std::string("abc"));
+    QVERIFY(!afx::LoadStringResource(m.get(), 1, s));
+    QVERIFY(LockResource(nullptr) == nullptr);
+    QCOMPARE(SizeofResource(m.get(), nullptr), DWORD(0));
+  }
+
+  // Every cut of the image either fails or yields a leading part of its entries with
+  // their bytes intact. Each cut lies in a buffer of exactly its own size, so a read
+  // past the end is caught by the address sanitizer.
+  void truncationsAreRejectedOrYieldWholeEntries() {
+    const Bytes img = SmallImage();
+    const auto full = afx::ResourceFile::Parse(img);
+    QVERIFY(full.has_value());
+    int accepted = 0;
+    for (std::size_t n = 0; n < img.size(); ++n) {
+      const Bytes cut(img.begin(), img.begin() + static_cast<std::ptrdiff_t>(n));
+      std::string why;
+      const auto f = afx::ResourceFile::Parse(cut, &why);
+      if (!f) {
+        QVERIFY2(!why.empty(), qPrintable(QString("length %1").arg(n)));
+        continue;
+      }
+      ++accepted;
+      QVERIFY(f->entries().size() <= full->entries().size());
+      for (std::size_t i = 0; i < f->entries().size(); ++i) {
+        const auto& a = f->entries()[i];
+        const auto& b = full->entries()[i];
+        QVERIFY(a.data.data() >= cut.data() && a.data.data() + a.data.size() <= cut.data() + cut.size());
+        QVERIFY(a.type == b.type && a.name == b.name);
+        QCOMPARE(Bytes2String(a.data), Bytes2String(b.data));
+      }
+    }
+    // The empty image, the marker alone, and each entry's end (padding may be missing).
+    QVERIFY(accepted >= 4);
+  }
+
+  void damagedHeadersAreRejected_data() {
+    QTest::addColumn<Bytes>("image");
+    const Bytes good = SmallImage();
+    auto withField = [&](std::size_t at, std::uint32_t v) {
+      Bytes b = good;
+      Set32(b, at, v);
+      return b;
+    };
+    for (std::uint32_t h : {0u, 8u, 16u, 28u, 31u})
+      QTest::addRow("header size %u, too small", h) << withField(kFirstEntry + 4, h);
+    for (std::uint32_t h : {33u, 34u, 35u, 38u})
+      QTest::addRow("header size %u, unaligned", h) << withField(kFirstEntry + 4, h);
+    QTest::newRow("header size past the end") << withField(kFirstEntry + 4, std::uint32_t(good.size()));
+    QTest::newRow("header size 0xFFFFFFFC") << withField(kFirstEntry + 4, 0xFFFFFFFCu);
+    QTest::newRow("marker's header size 0") << withField(4, 0);
+    QTest::newRow("data size one past the end") << withField(kFirstEntry, std::uint32_t(good.size() - kFirstEntry));
+    QTest::newRow("data size 0xFFFFFFFF") << withField(kFirstEntry, 0xFFFFFFFFu);
+    QTest::newRow("data size 0x80000000") << withField(kFirstEntry, 0x80000000u);
+    QTest::newRow("marker's data size past the end") << withField(0, 0x10000u);
+    // Names that run to the end of their header without a terminator.
+    auto unterminated = [](const Name& type, const Name& name, std::uint32_t headerSize) {
+      Bytes b = Entry(0, 0, {}, 0);
+      Bytes e = Entry(type, name, Text("abcd"));
+      Set32(e, 4, headerSize);
+      b.insert(b.end(), e.begin(), e.end());
+      return b;
+    };
+    QTest::newRow("type name without terminator")
+        << unterminated(std::u16string(30, u'T'), 1, 32);
+    QTest::newRow("name without terminator")
+        << unterminated(u"AB", std::u16string(24, u'N'), 40);
+    // The names fit, the fixed fields after them do not.
+    QTest::newRow("fixed fields past the header") << unterminated(u"SOUND", 300, 36);
+    // A last entry cut inside its header.
+    Bytes tail = good;
+    tail.resize(good.size() + 20, std::byte(0));
+    Set32(tail, good.size() + 4, 32);
+    QTest::newRow("trailing partial header") << tail;
+  }
+  void damagedHeadersAreRejected() {
+    QFETCH(Bytes, image);
+    const Bytes exact(image);  // a buffer of exactly the image's size
+    std::string why;
+    QVERIFY(!afx::ResourceFile::Parse(exact, &why).has_value());
+    QVERIFY(!why.empty());
+    QVERIFY(afx::Module::FromImage(exact) == nullptr);
+  }
+
+  // A damaged image installs nothing: the program keeps its resources.
+  void aDamagedImageIsNotInstalled() {
+    HINSTANCE before = AfxGetResourceHandle();
+    Bytes bad = SmallImage();
+    Set32(bad, kFirstEntry + 4, 30);
+    std::string why;
+    QVERIFY(!afx::InstallResourceImage(bad, &why));
+    QVERIFY(!why.empty());
+    QCOMPARE(AfxGetResourceHandle(), before);
+    QVERIFY(FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(300), "sound") != nullptr);
+  }
+
+  void aStringSlotLongerThanItsBlockIsAbsent() {
+    Bytes block;
+    Put16(block, 2);
+    Put16(block, u'o');
+    Put16(block, u'k');
+    Put16(block, 500);  // slot 1 claims 500 characters; four bytes follow
+    Put16(block, u'x');
+    Put16(block, u'y');
+    Bytes img = Entry(0, 0, {}, 0);
+    const Bytes e = Entry(RT_STRING_ID, 1, block);
+    img.insert(img.end(), e.begin(), e.end());
+    auto m = afx::Module::FromImage(img);
+    QVERIFY(m != nullptr);
+    std::string s;
+    QVERIFY(afx::LoadStringResource(m.get(), 0, s));
+    QCOMPARE(s, std::string("ok"));
+    QVERIFY(!afx::LoadStringResource(m.get(), 1, s));
+    QVERIFY(!afx::LoadStringResource(m.get(), 2, s));
+    QVERIFY(!afx::LoadStringResource(m.get(), 15, s));
+  }
+
+  void everyCutOfTheDrillDialogIsRejected() {
+    const auto data = Dialog130();
+    QVERIFY(!data.empty());
+    QVERIFY(afx::DialogTemplate::Parse(data).has_value());
+    for (std::size_t n = 0; n < data.size(); ++n) {
+      const Bytes cut(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n));
+      std::string why;
+      QVERIFY2(!afx::DialogTemplate::Parse(cut, &why).has_value(), qPrintable(QString("length %1").arg(n)));
+      QVERIFY(!why.empty());
+    }
+  }
+
+  void damagedDialogTemplatesAreRejected_data() {
+    QTest::addColumn<Bytes>("data");
+    const auto d = Dialog130();
+    const Bytes good(d.begin(), d.end());
+    Bytes notEx = good;
+    notEx[0] = std::byte(2);
+    QTest::newRow("version 2") << notEx;
+    Bytes notSig = good;
+    notSig[2] = std::byte(0);
+    QTest::newRow("no signature") << notSig;
+    Bytes moreItems = good;
+    moreItems[16] = std::byte(198 & 0xFF);  // item count, low byte: one more than present
+    QTest::newRow("one item more than present") << moreItems;
+    Bytes hugeExtra = good;
+    // The last item's extra-data count, the final two bytes.
+    hugeExtra[good.size() - 2] = std::byte(0xFF);
+    hugeExtra[good.size() - 1] = std::byte(0x7F);
+    QTest::newRow("extra data past the end") << hugeExtra;
+    Bytes noTerminator = good;
+    noTerminator.resize(26 + 8);  // well inside the caption
+    QTest::newRow("caption without terminator") << noTerminator;
+  }
+  void damagedDialogTemplatesAreRejected() {
+    QFETCH(Bytes, data);
+    const Bytes exact(data);
+    QVERIFY(!afx::DialogTemplate::Parse(exact).has_value());
+  }
+
+  void damagedIconGroupsAreRejected() {
+    HRSRC g = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(128), MAKEINTRESOURCE(RT_GROUP_ICON_ID));
+    QVERIFY(g != nullptr);
+    const Bytes good(g->data.begin(), g->data.end());
+    for (std::size_t n = 0; n < good.size(); ++n) {
+      const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+      QVERIFY2(!afx::IconData::FromGroup(AfxGetResourceHandle(), cut, 32), qPrintable(QString("length %1").arg(n)));
+    }
+    Bytes cursor = good;
+    cursor[2] = std::byte(2);  // a cursor group, not an icon group
+    QVERIFY(!afx::IconData::FromGroup(AfxGetResourceHandle(), cursor, 32));
+    Bytes empty = good;
+    empty[4] = empty[5] = std::byte(0);
+    QVERIFY(!afx::IconData::FromGroup(AfxGetResourceHandle(), empty, 32));
+    Bytes missing = good;
+    missing[6 + 12] = std::byte(0xE7);  // first entry names icon 999
+    missing[6 + 13] = std::byte(0x03);
+    QVERIFY(!afx::IconData::FromGroup(AfxGetResourceHandle(), missing, 32));
+  }
+
+  // --- Dialog units and the real geometry -------------------------------------------
+
+  void convertsDialogUnits_data() {
+    QTest::addColumn<int>("baseX");
+    QTest::addColumn<int>("baseY");
+    QTest::addColumn<QList<int>>("dlu");     // x, y, cx, cy
+    QTest::addColumn<QList<int>>("pixels");  // x, y, width, height
+    QTest::newRow("defaults 8 x 16") << 8 << 16 << QList<int>{4, 8, 10, 3} << QList<int>{8, 16, 20, 6};
+    QTest::newRow("11 x 23: 2.75 up to 3") << 11 << 23 << QList<int>{1, 1, 0, 0} << QList<int>{3, 3, 0, 0};
+    QTest::newRow("11 x 23: halves round up") << 11 << 23 << QList<int>{2, 4, 6, 12} << QList<int>{6, 12, 17, 35};
+    QTest::newRow("11 x 23: 2.25 down to 2") << 11 << 23 << QList<int>{0, 0, 3, 0} << QList<int>{0, 0, 8, 0};
+    QTest::newRow("11 x 23: the drill dialog") << 11 << 23 << QList<int>{319, 240, 370, 275}
+                                               << QList<int>{877, 690, 1018, 791};
+    QTest::newRow("11 x 23: negative, away from zero") << 11 << 23 << QList<int>{-1, -4, -2, -1}
+                                                       << QList<int>{-3, -12, -6, -3};
+    QTest::newRow("7 x 13") << 7 << 13 << QList<int>{131, 64, 12, 13} << QList<int>{229, 104, 21, 21};
+  }
+  void convertsDialogUnits() {
+    QFETCH(int, baseX);
+    QFETCH(int, baseY);
+    QFETCH(QList<int>, dlu);
+    QFETCH(QList<int>, pixels);
+    afx::DialogUnits u;
+    u.baseX = baseX;
+    u.baseY = baseY;
+    const afx::PixelRect r = u.ToPixels(dlu[0], dlu[1], dlu[2], dlu[3]);
+    QCOMPARE((QList<int>{r.x, r.y, r.width, r.height}), pixels);
+  }
+
+  void baseWidthFromTheAlphabet_data() {
+    QTest::addColumn<int>("width52");
+    QTest::addColumn<int>("baseX");
+    QTest::newRow("572 -> 11") << 572 << 11;
+    QTest::newRow("546 -> 10.5 -> 11") << 546 << 11;
+    QTest::newRow("545 -> 10") << 545 << 10;
+    QTest::newRow("520 -> 10") << 520 << 10;
+    QTest::newRow("0 -> 0") << 0 << 0;
+  }
+  void baseWidthFromTheAlphabet() {
+    QFETCH(int, width52);
+    QFETCH(int, baseX);
+    QCOMPARE(afx::DialogUnits::BaseXFromAlphabetWidth(width52), baseX);
+  }
+
+  void controlsSitAtTheirTemplateRectangles() {
+    CDialog dlg(130);
+    QVERIFY(dlg.Create());
+    auto* w = dynamic_cast<QtDialogWindow*>(Env::Window(dlg));
+    QVERIFY(w != nullptr);
+    const afx::DialogUnits u = w->units();
+    QVERIFY(u.baseX > 0 && u.baseY > 0);
+    const auto t = afx::DialogTemplate::Parse(Dialog130());
+    QVERIFY(t.has_value());
+    const afx::PixelRect client = u.ToPixels(0, 0, t->cx, t->cy);
+    QCOMPARE(w->size(), QSize(client.width, client.height));
+    for (size_t i = 0; i < t->items.size(); ++i) {
+      const auto& d = t->items[i];
+      const afx::PixelRect r = u.ToPixels(d.x, d.y, d.cx, d.cy);
+      QCOMPARE(w->control(static_cast<int>(i))->geometry(), QRect(r.x, r.y, r.width, r.height));
+    }
+    dlg.DestroyWindow();
+  }
+
+  // --- Dialog manager ---------------------------------------------------------------
+
+  void tabOrderAndGroupsFollowTheTemplate() {
+    const afx::DialogTemplate t = Fixture(true);
+    const afx::DialogManager m(t);
+    QCOMPARE(m.tabOrder(), (std::vector<int>{0, 4, 5, 10}));
+    std::vector<int> groups;
+    for (size_t i = 0; i < t.items.size(); ++i) groups.push_back(m.groupOf(static_cast<int>(i)));
+    QCOMPARE(groups, (std::vector<int>{0, 1, 1, 1, 1, 2, 2, 3, 3, 3, 3, 3}));
+    QCOMPARE(m.initialFocus(), 0);
+    QCOMPARE(m.itemIndexOf(26), 9);
+    QCOMPARE(m.itemIndexOf(999), -1);
+    afx::DialogTemplate noStops = t;
+    for (auto& i : noStops.items) i.style &= ~WS_TABSTOP;
+    QCOMPARE(afx::DialogManager(noStops).initialFocus(), -1);
+  }
+
+  void radiosUncheckOnlyAutomaticOnesOfTheirGroup_data() {
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<std::vector<int>>("unchecked");
+    QTest::newRow("20: 21 (not the plain radio 22, not 24)") << 1 << std::vector<int>{2};
+    QTest::newRow("21: 20") << 2 << std::vector<int>{1};
+    QTest::newRow("24: alone in the edit's group") << 6 << std::vector<int>{};
+    QTest::newRow("25: 26") << 8 << std::vector<int>{9};
+    QTest::newRow("26: 25") << 9 << std::vector<int>{8};
+  }
+  void radiosUncheckOnlyAutomaticOnesOfTheirGroup() {
+    QFETCH(int, clicked);
+    QFETCH(std::vector<int>, unchecked);
+    const afx::DialogTemplate t = Fixture(true);
+    QCOMPARE(afx::DialogManager(t).radiosToUncheck(clicked), unchecked);
+  }
+
+  // In the drill's template "１" (1036) lies apart from "２" … "９" (1000 … 1007).
+  void theDrillsRadioGroupsAreSplit() {
+    const auto t = afx::DialogTemplate::Parse(Dialog130());
+    QVERIFY(t.has_value());
+    const afx::DialogManager m(*t);
+    QVERIFY(m.radiosToUncheck(m.itemIndexOf(1036)).empty());
+    std::vector<int> others;
+    for (int id = 1001; id <= 1007; ++id) others.push_back(m.itemIndexOf(id));
+    QCOMPARE(m.radiosToUncheck(m.itemIndexOf(1000)), others);
+    QCOMPARE(m.initialFocus(), 0);
+    // Tab stops: 133 push buttons and 36 edits, in template order.
+    QCOMPARE(m.tabOrder().size(), size_t(169));
+    for (size_t k = 1; k < m.tabOrder().size(); ++k) QVERIFY(m.tabOrder()[k - 1] < m.tabOrder()[k]);
+  }
+
+  void enterAndEscapeCommands_data() {
+    QTest::addColumn<bool>("withDefault");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("enter");
+    for (bool def : {true, false}) {
+      const int other = def ? 40 : IDOK;
+      const char* d = def ? "with default button" : "without default button";
+      QTest::addRow("%s: focused push button", d) << def << 0 << 10;
+      QTest::addRow("%s: focused push button without tab stop", d) << def << 11 << 41;
+      QTest::addRow("%s: focused last button", d) << def << 10 << 40;
+      QTest::addRow("%s: focused edit", d) << def << 5 << other;
+      QTest::addRow("%s: focused radio", d) << def << 1 << other;
+      QTest::addRow("%s: focused check box", d) << def << 4 << other;
+      QTest::addRow("%s: no focus", d) << def << -1 << other;
+      QTest::addRow("%s: focus out of range", d) << def << 99 << other;
+    }
+  }
+  void enterAndEscapeCommands() {
+    QFETCH(bool, withDefault);
+    QFETCH(int, focused);
+    QFETCH(int, enter);
+    const afx::DialogTemplate t = Fixture(withDefault);
+    const afx::DialogManager m(t);
+    QCOMPARE(m.enterCommand(focused), enter);
+    QCOMPARE(m.escapeCommand(), IDCANCEL);
+  }
+
+  // The same rules through the real window of template 130.
+  void keysInTheRealWindow_data() {
+    QTest::addColumn<int>("focus");  // control id
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");  // -1: the dialog goes on
+    QTest::newRow("Enter on 終了") << IDCANCEL << int(Qt::Key_Return) << IDCANCEL;
+    QTest::newRow("Enter (keypad) on 終了") << IDCANCEL << int(Qt::Key_Enter) << IDCANCEL;
+    QTest::newRow("Enter in an answer edit") << 1026 << int(Qt::Key_Return) << IDOK;
+    QTest::newRow("Enter in a read-only edit") << 1008 << int(Qt::Key_Return) << IDOK;
+    QTest::newRow("Enter on a digit button: its own command") << 1145 << int(Qt::Key_Return) << -1;
+    QTest::newRow("Esc in an answer edit") << 1026 << int(Qt::Key_Escape) << IDCANCEL;
+    QTest::newRow("Esc on a digit button") << 1145 << int(Qt::Key_Escape) << IDCANCEL;
+  }
+  void keysInTheRealWindow() {
+    QFETCH(int, focus);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    CDialog dlg(130);
+    QVERIFY(dlg.Create());
+    QWidget* w = Env::Control(dlg, focus);
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key(key));
+    QCOMPARE(dlg.endResult(), result);
+    dlg.DestroyWindow();
+  }
+
+  void theFocusChainIsTheTabOrder() {
+    CDialog dlg(130);
+    QVERIFY(dlg.Create());
+    auto* w = dynamic_cast<QtDialogWindow*>(Env::Window(dlg));
+    const auto t = afx::DialogTemplate::Parse(Dialog130());
+    const afx::DialogManager m(*t);
+    QCOMPARE(w->focusWidget(), w->control(m.initialFocus()));
+    std::vector<int> chain;
+    QWidget* start = w->control(m.tabOrder().front());
+    QWidget* c = start;
+    do {
+      if (c->focusPolicy() & Qt::TabFocus) chain.push_back(w->itemOf(c));
+      c = c->nextInFocusChain();
+    } while (c != start && chain.size() <= t->items.size());
+    QCOMPARE(chain, m.tabOrder());
+    dlg.DestroyWindow();
+  }
+
+  // --- Data exchange against change notifications -----------------------------------
+
+  void typingNotifiesTheDialog() {
+    LayerExchangeDialog dlg;
+    QVERIFY(dlg.Create());
+    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, 1026));
+    e->setFocus();
+    QTest::keyClicks(e, "abc");
+    QCOMPARE(dlg.m_nChanges, 3);
+    // The program's own writes outside a data exchange notify as well.
+    dlg.SetDlgItemText(1026, "xyz");
+    QCOMPARE(dlg.m_nChanges, 4);
+    dlg.DestroyWindow();
+  }
+
+  void notificationsAreDroppedWhileAnExchangeRuns() {
+    LayerExchangeDialog dlg;
+    QVERIFY(dlg.Create());
+    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, 1026));
+    QSignalSpy changed(e, &QLineEdit::textChanged);
+    const int changesBefore = dlg.m_nChanges;
+    dlg.m_strText = "new";
+    QVERIFY(dlg.UpdateData(FALSE));
+    QCOMPARE(e->text(), QStringLiteral("new"));
+    QCOMPARE(changed.count(), 1);                  // the control did change …
+    QCOMPARE(dlg.m_nChanges, changesBefore);       // … but the dialog was not told
+    QVERIFY(dlg.m_bRunningSeen);
+    QVERIFY(!dlg.exchangeRunning());
+    // After the exchange, notifications arrive again.
+    QTest::keyClicks(e, "!");
+    QCOMPARE(dlg.m_nChanges, changesBefore + 1);
+    dlg.DestroyWindow();
+  }
+
+  void writingUnchangedTextLeavesTheEditAlone_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("word") << "hello";
+    QTest::newRow("Japanese") << "正解です";
+    QTest::newRow("spaces kept") << " 12 ";
+  }
+  void writingUnchangedTextLeavesTheEditAlone() {
+    QFETCH(QString, text);
+    LayerExchangeDialog dlg;
+    QVERIFY(dlg.Create());
+    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, 1026));
+    auto* n = qobject_cast<QLineEdit*>(Env::Control(dlg, 1008));
+    e->setFocus();
+    QInputMethodEvent typed;  // as an input method commits it
+    typed.setCommitString(text);
+    QApplication::sendEvent(e, &typed);
+    QVERIFY(dlg.UpdateData(TRUE));
+    QCOMPARE(QString::fromStdString(dlg.m_strText.str()), text);
+    e->setSelection(1, 2);
+    const int cursor = e->cursorPosition();
+    QSignalSpy changed(e, &QLineEdit::textChanged);
+    QSignalSpy numberChanged(n, &QLineEdit::textChanged);
+    const int changes = dlg.m_nChanges;
+    QVERIFY(dlg.UpdateData(FALSE));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(numberChanged.count(), 0);  // "0" written over "0"
+    QCOMPARE(e->cursorPosition(), cursor);
+    QCOMPARE(e->selectionStart(), 1);
+    QCOMPARE(e->selectedText(), text.mid(1, 2));
+    QCOMPARE(dlg.m_nChanges, changes);
+    // A changed text is written, and the write is seen by the control.
+    dlg.m_strText = CString(text.toStdString() + "!");
+    QVERIFY(dlg.UpdateData(FALSE));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(e->text(), text + "!");
+    dlg.DestroyWindow();
+  }
+
+  // Reading a number: decimal, optionally signed, blanks around it; anything else fails
+  // the exchange, and the exchanges after it in the same run do not happen.
+  void readingNumbers_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("12") << "12" << true << 12;
+    QTest::newRow("-3") << "-3" << true << -3;
+    QTest::newRow("blank before") << " 7" << true << 7;
+    QTest::newRow("blank after") << "7 " << true << 7;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("text") << "abc" << false << 0;
+    QTest::newRow("number then text") << "12abc" << false << 0;
+    QTest::newRow("one too large") << "2147483648" << false << 0;
+    QTest::newRow("far too large") << "99999999999999999999" << false << 0;
+    QTest::newRow("full-width digits") << "１２" << false << 0;
+  }
+  void readingNumbers() {
+    QFETCH(QString, shown);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    LayerExchangeDialog dlg;
+    QVERIFY(dlg.Create());
+    dlg.m_nNumber = 555;
+    qobject_cast<QLineEdit*>(Env::Control(dlg, 1008))->setText(shown);
+    qobject_cast<QLineEdit*>(Env::Control(dlg, 1026))->setText("later");
+    QCOMPARE(bool(dlg.UpdateData(TRUE)), ok);
+    QCOMPARE(dlg.m_nNumber, ok ? value : 555);
+    QCOMPARE(dlg.m_strText, CString(ok ? "later" : ""));
+    dlg.DestroyWindow();
+  }
+
+  // --- WinExec ----------------------------------------------------------------------
+
+  void splitsCommandLines_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<std::vector<std::string>>("words");
+    QTest::newRow("bare name") << "pimox" << std::vector<std::string>{"pimox"};
+    QTest::newRow("blanks around") << "  pimox \t" << std::vector<std::string>{"pimox"};
+    QTest::newRow("arguments") << "pimox a  b" << std::vector<std::string>{"pimox", "a", "b"};
+    QTest::newRow("quoted name with a space") << "\"my prog\" x" << std::vector<std::string>{"my prog", "x"};
+    QTest::newRow("quotes inside a word") << "a\"b c\"d" << std::vector<std::string>{"ab cd"};
+    QTest::newRow("empty quotes") << "\"\"" << std::vector<std::string>{""};
+    QTest::newRow("empty") << "" << std::vector<std::string>{};
+    QTest::newRow("blanks only") << " \t " << std::vector<std::string>{};
+    QTest::newRow("semicolon is no separator")
+        << "pimox; rm -rf ~" << std::vector<std::string>{"pimox;", "rm", "-rf", "~"};
+    QTest::newRow("shell syntax stays literal")
+        << "$(id) `id` a|b >f <g &" << std::vector<std::string>{"$(id)", "`id`", "a|b", ">f", "<g", "&"};
+    QTest::newRow("backslash kept") << "a\\b" << std::vector<std::string>{"a\\b"};
+    QTest::newRow("glob kept") << "pim*x" << std::vector<std::string>{"pim*x"};
+  }
+  void splitsCommandLines() {
+    QFETCH(QString, line);
+    QFETCH(std::vector<std::string>, words);
+    QCOMPARE(afx::SplitCommandLine(line.toStdString()), words);
+  }
+
+  void resolvesProgramNames_data() {
+    QTest::addColumn<QString>("exeDir");
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("executables");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("resolved");
+    const QStringList both{"/opt/kuku/pimox", "/usr/bin/pimox", "/usr/local/bin/pimox"};
+    QTest::newRow("beside the program first") << "/opt/kuku" << QStringList{"/usr/bin"} << both << "pimox"
+                                              << "/opt/kuku/pimox";
+    QTest::newRow("then the search path") << "/opt/other" << QStringList{"/usr/bin"} << both << "pimox"
+                                          << "/usr/bin/pimox";
+    QTest::newRow("search path in order") << "/opt/other" << QStringList{"/usr/local/bin", "/usr/bin"} << both
+                                          << "pimox" << "/usr/local/bin/pimox";
+    QTest::newRow("relative and empty entries never")
+        << "/opt/other" << QStringList{"", ".", "bin", "./bin", "~/bin"}
+        << QStringList{"pimox", "./pimox", "bin/pimox", "./bin/pimox", "~/bin/pimox", "/pimox"} << "pimox" << "";
+    QTest::newRow("relative entry skipped, absolute one used")
+        << "/opt/other" << QStringList{".", "/usr/bin"} << QStringList{"./pimox", "/usr/bin/pimox"} << "pimox"
+        << "/usr/bin/pimox";
+    QTest::newRow("trailing slashes") << "/opt/kuku/" << QStringList{} << both << "pimox" << "/opt/kuku/pimox";
+    QTest::newRow("trailing slash on a path entry") << "/opt/other" << QStringList{"/usr/bin/"} << both << "pimox"
+                                                    << "/usr/bin/pimox";
+    QTest::newRow("no program folder") << "" << QStringList{"/usr/bin"} << both << "pimox" << "/usr/bin/pimox";
+    QTest::newRow("not found") << "/opt/kuku" << QStringList{"/usr/bin"} << QStringList{} << "pimox" << "";
+    QTest::newRow("absolute name as is") << "/opt/kuku" << QStringList{"/usr/bin"} << both << "/usr/bin/pimox"
+                                         << "/usr/bin/pimox";
+    QTest::newRow("relative name with a slash as is")
+        << "/opt/kuku" << QStringList{} << QStringList{"./pimox"} << "./pimox" << "./pimox";
+    QTest::newRow("name with a slash not searched")
+        << "/opt/kuku" << QStringList{"/usr/bin"} << QStringList{"/opt/kuku/sub/pimox", "/usr/bin/sub/pimox"}
+        << "sub/pimox" << "";
+    QTest::newRow("absolute name missing") << "/opt/kuku" << QStringList{} << both << "/bin/pimox" << "";
+    QTest::newRow("empty name") << "/opt/kuku" << QStringList{} << QStringList{"/opt/kuku/"} << "" << "";
+    QTest::newRow("space in the name") << "/opt/kuku" << QStringList{} << QStringList{"/opt/kuku/my prog"}
+                                       << "my prog" << "/opt/kuku/my prog";
+    QTest::newRow("metacharacters are part of the name")
+        << "/opt/kuku" << QStringList{} << both << "pimox;" << "";
+  }
+  void resolvesProgramNames() {
+    QFETCH(QString, exeDir);
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, executables);
+    QFETCH(QString, name);
+    QFETCH(QString, resolved);
+    RecordingLauncher l;
+    l.exeDir = exeDir.toStdString();
+    for (const auto& p : path) l.path.push_back(p.toStdString());
+    for (const auto& e : executables) l.executables.push_back(e.toStdString());
+    QCOMPARE(QString::fromStdString(afx::ResolveProgram(l, name.toStdString())), resolved);
+    QVERIFY(l.starts.empty());
+  }
+
+  void winExecStartsTheResolvedProgramWithItsWords() {
+    auto& l = Env::launcher();
+    l.exeDir = "/opt/kuku";
+    l.path = {"/usr/bin"};
+    l.executables = {"/opt/kuku/pimox", "/usr/bin/pimox"};
+    QVERIFY(WinExec("pimox", SW_SHOW) > 31);
+    QVERIFY(WinExec("pimox \"a b\" $HOME;x", SW_SHOW) > 31);
+    QCOMPARE(l.starts.size(), size_t(2));
+    QCOMPARE(l.starts[0].path, std::string("/opt/kuku/pimox"));
+    QCOMPARE(l.starts[0].args, std::vector<std::string>{"pimox"});
+    QCOMPARE(l.starts[1].args, (std::vector<std::string>{"pimox", "a b", "$HOME;x"}));
+    QCOMPARE(WinExec("missing", SW_SHOW), UINT(2));
+    QCOMPARE(WinExec("", SW_SHOW), UINT(2));
+    QCOMPARE(WinExec("   ", SW_SHOW), UINT(2));
+    QCOMPARE(WinExec(nullptr, SW_SHOW), UINT(0));
+    QCOMPARE(l.starts.size(), size_t(2));
+  }
+};
+
+QTEST_MAIN(TestLayer)
+#include "tst_layer.moc"
