@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Faults around the real pimo, under a real X server and a private sound server:
+# - "九九練習問題" pressed 20 times starts 20 sheets and leaves no zombie behind;
+# - no sound server, a stopped (SIGSTOP) server, a server killed in the middle of a
+#   recording: every call ends within a bound, the message box appears once per run,
+#   and the drill keeps working afterwards (more calls, a clean exit with code 0).
+# Prints the longest time a call blocked in each case.
+# Usage (inside pulse-server.sh and x-session.sh): robust_sound.sh <pimo>
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+pimo=$1
+title='マウスと音声で九九をマスターしよう。'
+# The longest a call may block: the layer waits at most 1 s to set a stream up (on the
+# server, then on the device), then the sound (at most 1.6 s) and 0.5 s to drain it;
+# with some slack for a loaded machine.
+bound_us=6000000
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; [ -z "${AFX_TEST_PULSE_PID:-}" ] || kill -CONT "$AFX_TEST_PULSE_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cx() { echo $(( ($1 + $3 / 2) * 11 / 4 )); }
+cy() { echo $(( ($2 + $4 / 2) * 23 / 8 )); }
+click() { xdotool mousemove --window "$win" "$(cx "$@")" "$(cy "$@")" click 1; }
+numeral1() { click 29 33 12 13; }
+numeral2() { click 58 33 12 13; }
+table2() { click 52 22 17 8; }
+voice1() { click 304 65 21 12; }    # "音声" of line 1
+voice9() { click 304 217 21 12; }   # "音声" of line 9
+traces() { grep -c '^sound' "$1" 2>/dev/null || true; }
+# Waits up to $3 seconds until trace file $1 holds $2 lines.
+wait_traces() {
+  for _ in $(seq $(( ${3:-10} * 20 ))); do
+    [ "$(traces "$1")" -ge "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "expected $2 sound calls, got: $(cat "$1")"
+}
+boxes() { xdotool search --onlyvisible --name '^pimo$' 2>/dev/null | wc -l; }
+# Every call of trace file $1 ended within the bound; prints the longest in ms.
+check_bounds() {
+  awk -v bound="$bound_us" -v what="$2" '
+    /^sound/ { if ($2 > max) max = $2; if ($2 > bound) bad = bad " " $2 }
+    END { if (bad != "") { print "FAIL: " what ": calls blocked" bad " us" > "/dev/stderr"; exit 1 }
+          printf "%s: longest call %.0f ms\n", what, max / 1000 }' "$1"
+}
+# Answers the one message box of the run; fails if none comes or a second one stays.
+answer_box() {
+  local box
+  box=$(wait_window '^pimo$') || fail "$1: no message box"
+  focus_window "$box"
+  xdotool key Return
+  sleep 0.3
+  [ "$(boxes)" = 0 ] || fail "$1: the message box did not close"
+}
+start_pimo() {
+  AFX_SOUND_TRACE=1 "$@" "$pimo" 2>"$trace" &
+  pid=$!
+  win=$(wait_window "$title") || fail "no window"
+  focus_window "$win"
+}
+end_pimo() {
+  focus_window "$win"
+  xdotool key Escape
+  wait_exit "$pid" 15 || fail "$1: pimo did not end"
+  [ "$EXIT_CODE" = 0 ] || fail "$1: exit code $EXIT_CODE"
+}
+
+# --- 20 presses of "九九練習問題" ------------------------------------------------------
+mkdir -p "$work/app"
+cp "$pimo" "$work/app/pimo"
+cat >"$work/app/pimox" <<SH
+#!/bin/sh
+echo "\$\$" >>"$work/starts"
+exec sleep 60
+SH
+chmod +x "$work/app/pimox"
+PATH=/usr/bin:/bin "$work/app/pimo" &
+pid=$!
+win=$(wait_window "$title") || fail "no window"
+focus_window "$win"
+xdotool key shift+Tab   # from "終了", the first tab stop, back to the launch button
+sleep 0.1
+for _ in $(seq 20); do xdotool key space; sleep 0.05; done
+for _ in $(seq 200); do [ "$(wc -l <"$work/starts" 2>/dev/null || echo 0)" -ge 20 ] && break; sleep 0.05; done
+sleep 0.5
+[ "$(wc -l <"$work/starts")" -eq 20 ] || fail "expected 20 starts, got $(wc -l <"$work/starts")"
+zombies() { ps -eo ppid=,stat= | awk -v p="$pid" '$1 == p && $2 ~ /^Z/' | wc -l; }
+[ "$(zombies)" = 0 ] || fail "pimo has zombie children: $(ps -eo pid,ppid,stat,comm | awk -v p="$pid" '$2 == p')"
+while read -r spid; do
+  state=$(ps -o stat= -p "$spid" | cut -c1)
+  [ -n "$state" ] || fail "sheet $spid is not running"
+  [ "$state" != Z ] || fail "sheet $spid is a zombie"
+done <"$work/starts"
+# The sheets end while the drill runs: still no zombie of pimo's.
+while read -r spid; do kill "$spid"; done <"$work/starts"
+sleep 0.5
+[ "$(zombies)" = 0 ] || fail "zombies after the sheets ended: $(ps -eo pid,ppid,stat,comm | awk -v p="$pid" '$2 == p')"
+kill -0 "$pid" || fail "pimo ended"
+xdotool key Escape
+wait_exit "$pid" 10 || fail "pimo did not end"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+echo "ok: 20 presses, 20 sheets, no zombies"
+
+# --- No sound server --------------------------------------------------------------------
+trace=$work/none
+start_pimo env PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null
+numeral1
+answer_box "no server"
+numeral2
+numeral1
+wait_traces "$trace" 3
+[ "$(boxes)" = 0 ] || fail "no server: a second message box"
+table2
+voice1
+wait_traces "$trace" 4
+[ "$(boxes)" = 0 ] || fail "no server: a second message box"
+awk '/^sound/ && $4 != 0 { exit 1 }' "$trace" || fail "no server: a call reported success: $(cat "$trace")"
+end_pimo "no server"
+check_bounds "$trace" "no server"
+
+# --- A stopped server ---------------------------------------------------------------------
+trace=$work/stopped
+kill -STOP "$AFX_TEST_PULSE_PID"
+start_pimo env
+numeral1
+answer_box "stopped server"
+numeral2
+wait_traces "$trace" 2 15
+[ "$(boxes)" = 0 ] || fail "stopped server: a second message box"
+awk '/^sound/ && $4 != 0 { exit 1 }' "$trace" || fail "stopped server: a call reported success: $(cat "$trace")"
+# The server goes on: the drill plays again.
+kill -CONT "$AFX_TEST_PULSE_PID"
+sleep 1
+table2
+voice1
+wait_traces "$trace" 3 15
+tail -n 1 "$trace" | awk '$4 != 1 { exit 1 }' || fail "stopped server: no playback once it went on: $(cat "$trace")"
+[ "$(boxes)" = 0 ] || fail "stopped server: a message box after it went on"
+end_pimo "stopped server"
+check_bounds "$trace" "stopped server"
+
+# --- The server killed during a recording -------------------------------------------------
+trace=$work/killed
+start_pimo env
+click 297 22 17 8    # table "９"
+sleep 0.2
+voice9               # 9 x 9, the longest kind of recording
+sleep 0.4
+kill -KILL "$AFX_TEST_PULSE_PID"
+wait_traces "$trace" 1 10
+head -n 1 "$trace" | awk '$4 != 0 { exit 1 }' || fail "killed server: the cut recording reported success: $(cat "$trace")"
+answer_box "killed server"
+numeral1
+numeral2
+wait_traces "$trace" 3 15
+[ "$(boxes)" = 0 ] || fail "killed server: a second message box"
+end_pimo "killed server"
+check_bounds "$trace" "killed server"
+echo "4 passed, 0 failed"

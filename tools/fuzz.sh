@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs each for a
+# bounded time, printing how many inputs each ran. Exits non-zero on any finding
+# (crash, sanitizer report, failed check, an input running over 10 s, memory blow-up);
+# the input that caused it is left in build-fuzz/findings/.
+# Usage: tools/fuzz.sh [seconds-per-target] [target...]   (default: 20 s, all targets)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-20}
+shift || true
+build=$root/build-fuzz
+
+cmake -S "$root/fuzz" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j2 >/dev/null
+
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(resource_file dialog_template string_block icon_group wave_image)
+
+mkdir -p "$build/findings"
+failed=0
+total=0
+for t in "${targets[@]}"; do
+  corpus=$build/corpus/$t   # grows from run to run; the seeds are only read
+  mkdir -p "$corpus"
+  log=$build/fuzz_$t.log
+  rc=0
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$build/findings/$t-" "$corpus" "$build/seeds/$t" >"$log" 2>&1 || rc=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  size=$(find "$corpus" -type f | wc -l)
+  if [ "$rc" -ne 0 ]; then
+    failed=1
+    echo "fuzz_$t: FINDING (exit $rc) after ${runs:-?} inputs; see $log and $build/findings/"
+    grep -m5 -E 'ERROR|SUMMARY|runtime error|deadly signal|timeout' "$log" || true
+  else
+    echo "fuzz_$t: ${runs:-?} inputs in ${seconds} s, no finding (corpus $size files)"
+    total=$((total + ${runs:-0}))
+  fi
+done
+echo "fuzz: $total inputs in all"
+exit $failed

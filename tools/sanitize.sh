@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
+# (-DPIMO_SANITIZE=ON, gcc) in build-asan/ and runs its tests there: any memory error,
+# leak in our code or undefined behaviour fails the test that hit it.
+# Leaks inside Qt, fontconfig and the X and sound client libraries are suppressed by
+# fuzz/lsan.supp; nothing of ours is.
+# Usage: tools/sanitize.sh [extra ctest arguments]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-asan
+
+cmake -S "$root" -B "$build" -DPIMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 >/dev/null
+
+# Not run here:
+# - sanitize_build and fuzz_layer: they would start this script or the fuzz build again;
+exclude='^(sanitize_build|fuzz_layer)$'
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+cd "$build"
+ctest --output-on-failure -E "$exclude" "$@"
