@@ -362,6 +362,16 @@ private slots:
       QTest::addRow("header size %u, too small", h) << withField(kFirstEntry + 4, h);
     for (std::uint32_t h : {33u, 34u, 35u, 38u})
       QTest::addRow("header size %u, unaligned", h) << withField(kFirstEntry + 4, h);
+    // The same as the last entry of an image, where nothing after it would show the
+    // misalignment.
+    for (std::uint32_t extra : {1u, 2u, 3u}) {
+      Bytes b = Entry(0, 0, {}, 0);
+      Bytes e = Entry(RT_STRING_ID, 1, {});
+      e.resize(e.size() + extra, std::byte(0));
+      Set32(e, 4, std::uint32_t(e.size()));
+      b.insert(b.end(), e.begin(), e.end());
+      QTest::addRow("last header size %u, unaligned", 32 + extra) << b;
+    }
     QTest::newRow("header size past the end") << withField(kFirstEntry + 4, std::uint32_t(good.size()));
     QTest::newRow("header size 0xFFFFFFFC") << withField(kFirstEntry + 4, 0xFFFFFFFCu);
     QTest::newRow("marker's header size 0") << withField(4, 0);
