@@ -17,7 +17,7 @@ test_pkgs=(
   espeak-ng sox
   python3
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev file
 )
 
 pkgs=("${run_pkgs[@]}")

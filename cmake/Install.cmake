@@ -1,0 +1,105 @@
+# Installation as desktop applications, and the Debian package.
+#
+# The programs live side by side in lib/pimo/ (the drill starts the pimox beside its
+# own executable); bin/ holds links to them. Menu entries, hicolor icons made from the
+# programs' own .ico at build time, AppStream metadata, and the fontconfig aliases of
+# the dialogs' Japanese faces go where the desktop looks for them.
+include(GNUInstallDirs)
+
+set(PIMO_APPSTREAM_ID_BASE "org.example" CACHE STRING
+    "Reverse domain name that the AppStream component ids start with")
+set(PIMO_SCREENSHOT_BASE_URL "https://example.org/pimo/docs" CACHE STRING
+    "Public web folder holding docs/pimo.png and docs/pimox.png")
+
+set(_pkg ${CMAKE_SOURCE_DIR}/packaging)
+set(_stage ${CMAKE_BINARY_DIR}/packaging)
+set(_libexec lib/pimo)
+# The icon theme's PNGs are cut from the .ico files with a Python script; without Python
+# the programs install all the same, without theme icons.
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+  message(WARNING "python3 not found: the hicolor icons are not installed")
+endif()
+
+set(_programs pimo)
+set(_icon_pimo ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.ico)
+if(TARGET pimox)
+  list(APPEND _programs pimox)
+  set(_icon_pimox ${CMAKE_SOURCE_DIR}/practice_sheet/res/pimox.ico)
+endif()
+
+set(_icon_pngs)
+foreach(prog IN LISTS _programs)
+  install(TARGETS ${prog} RUNTIME DESTINATION ${_libexec})
+  # bin/<prog> -> ../lib/pimo/<prog>
+  file(MAKE_DIRECTORY ${_stage}/bin)
+  file(CREATE_LINK ../${_libexec}/${prog} ${_stage}/bin/${prog} SYMBOLIC)
+  install(FILES ${_stage}/bin/${prog} DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  install(FILES ${_pkg}/${prog}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  configure_file(${_pkg}/${prog}.metainfo.xml.in
+                 ${_stage}/${PIMO_APPSTREAM_ID_BASE}.${prog}.metainfo.xml @ONLY)
+  install(FILES ${_stage}/${PIMO_APPSTREAM_ID_BASE}.${prog}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  foreach(size 16 32 48)
+    if(NOT Python3_Interpreter_FOUND)
+      break()
+    endif()
+    set(_png ${_stage}/icons/${size}x${size}/${prog}.png)
+    add_custom_command(OUTPUT ${_png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/${size}x${size}
+      COMMAND Python3::Interpreter ${_pkg}/ico_to_png.py ${_icon_${prog}} ${size} ${_png}
+      DEPENDS ${_pkg}/ico_to_png.py ${_icon_${prog}}
+      COMMENT "Icon ${prog} ${size}x${size}" VERBATIM)
+    list(APPEND _icon_pngs ${_png})
+    install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+endforeach()
+if(_icon_pngs)
+  add_custom_target(desktop_icons ALL DEPENDS ${_icon_pngs})
+endif()
+
+# The font aliases: the file in share/fontconfig/conf.avail, enabled by a link in
+# fontconfig's conf.d (/etc/fonts/conf.d for a /usr installation, else under the prefix).
+install(FILES ${_pkg}/fonts/65-pimo-ms-fonts.conf DESTINATION ${CMAKE_INSTALL_DATADIR}/fontconfig/conf.avail)
+install(CODE [[
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(_confd "/etc/fonts/conf.d")
+  else()
+    set(_confd "${CMAKE_INSTALL_PREFIX}/etc/fonts/conf.d")
+  endif()
+  set(_link "$ENV{DESTDIR}${_confd}/65-pimo-ms-fonts.conf")
+  message(STATUS "Installing: ${_link}")
+  file(MAKE_DIRECTORY "$ENV{DESTDIR}${_confd}")
+  file(CREATE_LINK "${CMAKE_INSTALL_PREFIX}/share/fontconfig/conf.avail/65-pimo-ms-fonts.conf" "${_link}" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
+]])
+
+# Debian package "pimo": run-time libraries and the fonts only.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pimo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "pimo maintainers <pimo@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese multiplication table drill and practice sheet for children")
+set(CPACK_PACKAGE_DESCRIPTION
+    "pimo, the voice drill, drills one table of the 九九 at a time with on-screen digit buttons and spoken problems and answers; pimox, the practice sheet, shows the 72 problems of the tables 2 to 9 and marks each answer as it is typed.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from dpkg-shlibdeps when it is there (with their versions); the
+# fonts and fontconfig are no linked libraries, so they are always named.
+set(_fonts "fonts-ipafont-mincho, fonts-ipafont-gothic, fontconfig")
+find_program(PIMO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(PIMO_FILE_TOOL file)  # CPack finds the programs among the files with it
+if(PIMO_DPKG_SHLIBDEPS AND PIMO_FILE_TOOL)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_fonts}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libpulse0, libasound2, ${_fonts}")
+endif()
+set(CPACK_STRIP_FILES ON)
+include(CPack)
