@@ -53,7 +53,17 @@ void ColorLineEdit::keyPressEvent(QKeyEvent* e) {
   applyFormats();
 }
 
+QVariant ColorLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // A read-only edit takes no text from an input method either.
+  if (query == Qt::ImEnabled && isReadOnly()) return false;
+  return QLineEdit::inputMethodQuery(query);
+}
+
 void ColorLineEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (isReadOnly()) {
+    e->ignore();
+    return;
+  }
   if (!m_colors || m_applying) {
     QLineEdit::inputMethodEvent(e);
     return;

@@ -21,6 +21,7 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
   QTextCharFormat colorFormat() const;

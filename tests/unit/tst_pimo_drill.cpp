@@ -421,17 +421,11 @@ private slots:
     e->setFocus();
     QTest::keyClicks(e, "12");
     // An input method serves the focused widget when it says it takes input-method
-    // text, and then commits into it.
-    // Known fault: Qt 6.4's read-only QLineEdit still answers ImEnabled with true and
-    // takes the commit, and the edits do not refuse it.
-    if (!editable) QEXPECT_FAIL("", "read-only edits take input-method text", Continue);
+    // text; a read-only edit says no, and refuses a commit sent all the same.
     QCOMPARE(e->inputMethodQuery(Qt::ImEnabled).toBool(), editable);
-    if (e->inputMethodQuery(Qt::ImEnabled).toBool()) {
-      QInputMethodEvent ev;
-      ev.setCommitString(QStringLiteral("４"));
-      QApplication::sendEvent(e, &ev);
-    }
-    if (!editable) QEXPECT_FAIL("", "read-only edits take input-method text", Continue);
+    QInputMethodEvent ev;
+    ev.setCommitString(QStringLiteral("４"));
+    QApplication::sendEvent(e, &ev);
     QCOMPARE(Text(dlg, edit), editable ? QStringLiteral("12４") : before);
   }
 
