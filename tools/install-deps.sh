@@ -16,6 +16,7 @@ test_pkgs=(
   pulseaudio pulseaudio-utils
   espeak-ng sox
   python3
+  clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
 )

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStringDecoder>
 #include <QWindow>
 
 #include "AfxConstants.h"
@@ -242,7 +243,9 @@ std::string QtDialogWindow::text(int item) const {
 
 void QtDialogWindow::setText(int item, std::string_view utf8) {
   QWidget* w = control(item);
-  const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  // A leading U+FEFF is text like any other (it may have been typed): keep it.
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  const QString s = decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
   else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
   else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
