@@ -13,6 +13,7 @@
 
 #include "CpimoDlg.h"
 #include "DialogTestEnvironment.h"
+#include "DrillControls.h"
 #include "PlayVoice.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -20,39 +21,12 @@ Q_DECLARE_METATYPE(std::vector<int>)
 namespace {
 
 using Env = DialogTestEnvironment;
+using namespace drill;
 
-const QString kRight = QStringLiteral("正");
-const QString kWrong = QStringLiteral("誤");
 const char* const kWarning =
     "音声を再生する事ができません。\nこのﾃﾞﾓはｻｳﾝﾄﾞｶｰﾄﾞを使用して実行する事をお薦めします。";
 
-// Controls of line r (1 to 9).
-int LeftEdit(int r) { return 1007 + r; }
-int RightEdit(int r) { return 1016 + r; }
-int AnswerEdit(int r) { return 1025 + r; }
-int MarkEdit(int r) { return 1036 + r; }
-int DigitButton(int r, int d) { return (r == 1 && d == 0) ? 1035 : 1134 + 10 * r + d; }
-int ClearButton(int r) { return 1233 + r; }
-int VoiceButton(int r) { return 1242 + r; }
-int CorrectButton(int r) { return r <= 5 ? 1251 + r : 1253 + r; }
-int TableRadio(int t) { return t == 1 ? 1036 : 998 + t; }
-constexpr int kJudge = 1263;
-constexpr int kAllClear = 1264;
-// Numeral buttons from left to right, and what each plays.
-constexpr int kNumerals[12] = {1258, 1265, 1266, 1273, 1267, 1268, 1269, 1274, 1270, 1271, 1275, 1272};
 
-QLineEdit* Edit(CWnd& dlg, int id) { return qobject_cast<QLineEdit*>(Env::Control(dlg, id)); }
-QString Text(CWnd& dlg, int id) { return Edit(dlg, id)->text(); }
-bool Checked(CWnd& dlg, int id) { return qobject_cast<QAbstractButton*>(Env::Control(dlg, id))->isChecked(); }
-void Click(CWnd& dlg, int id) {
-  QWidget* w = Env::Control(dlg, id);
-  QVERIFY2(w != nullptr, qPrintable(QString("no control %1").arg(id)));
-  QTest::mouseClick(w, Qt::LeftButton);
-}
-// Digits pressed one after another on the keypad of line r.
-void PressDigits(CWnd& dlg, int r, const QString& digits) {
-  for (QChar c : digits) Click(dlg, DigitButton(r, c.digitValue()));
-}
 // Typing into an answer edit as the child would: focus, then keys.
 void Type(CWnd& dlg, int r, const QString& text) {
   QLineEdit* e = Edit(dlg, AnswerEdit(r));
@@ -79,23 +53,12 @@ QStringList Answers(CWnd& dlg) {
   for (int r = 1; r <= 9; ++r) a << Text(dlg, AnswerEdit(r));
   return a;
 }
-QStringList Marks(CWnd& dlg) {
-  QStringList m;
-  for (int r = 1; r <= 9; ++r) m << Text(dlg, MarkEdit(r));
-  return m;
-}
 QStringList Nine(const QString& s) {
   QStringList l;
   for (int i = 0; i < 9; ++i) l << s;
   return l;
 }
 
-// A shown drill dialog that is destroyed at the end of the case.
-struct OpenDialog {
-  CpimoDlg dlg;
-  OpenDialog() { dlg.Create(); }
-  ~OpenDialog() { dlg.DestroyWindow(); }
-};
 
 }  // namespace
 

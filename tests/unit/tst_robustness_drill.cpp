@@ -19,6 +19,7 @@
 
 #include "CpimoDlg.h"
 #include "DialogTestEnvironment.h"
+#include "DrillControls.h"
 #include "EmbeddedResources.h"
 #include "Module.h"
 #include "PlayVoice.h"
@@ -29,45 +30,18 @@
 namespace {
 
 using Env = DialogTestEnvironment;
+using namespace drill;
 
-const QString kRight = QStringLiteral("正");
-const QString kWrong = QStringLiteral("誤");
 constexpr int kMillion = 1'000'000;
 
-int AnswerEdit(int r) { return 1025 + r; }
-int MarkEdit(int r) { return 1036 + r; }
-int DigitButton(int r, int d) { return (r == 1 && d == 0) ? 1035 : 1134 + 10 * r + d; }
-int ClearButton(int r) { return 1233 + r; }
-int VoiceButton(int r) { return 1242 + r; }
-int CorrectButton(int r) { return r <= 5 ? 1251 + r : 1253 + r; }
-int TableRadio(int t) { return t == 1 ? 1036 : 998 + t; }
-constexpr int kJudge = 1263;
 constexpr int kDrillTemplate = 130;
 // Recordings: per table 18, the nine lines' questions then the nine answers.
 int VoiceId(int t, int r) { return 300 + 18 * (t - 1) + (r - 1); }
 int CorrectId(int t, int r) { return 300 + 18 * (t - 1) + 9 + (r - 1); }
-// Numeral buttons from left to right, and what each plays.
-constexpr int kNumerals[12] = {1258, 1265, 1266, 1273, 1267, 1268, 1269, 1274, 1270, 1271, 1275, 1272};
+// What each numeral button plays, from left to right.
 constexpr int kNumeralIds[12] = {462, 463, 464, 465, 466, 467, 468, 469, 470, 471, 472, 473};
 
-QLineEdit* Edit(CWnd& dlg, int id) { return qobject_cast<QLineEdit*>(Env::Control(dlg, id)); }
-QString Text(CWnd& dlg, int id) { return Edit(dlg, id)->text(); }
-void Click(CWnd& dlg, int id) { QTest::mouseClick(Env::Control(dlg, id), Qt::LeftButton); }
-void PressDigits(CWnd& dlg, int r, const QString& digits) {
-  for (QChar c : digits) Click(dlg, DigitButton(r, c.digitValue()));
-}
-QStringList Marks(CWnd& dlg) {
-  QStringList m;
-  for (int r = 1; r <= 9; ++r) m << Text(dlg, MarkEdit(r));
-  return m;
-}
 
-// A shown drill dialog that is destroyed at the end of the case.
-struct OpenDialog {
-  CpimoDlg dlg;
-  OpenDialog() { dlg.Create(); }
-  ~OpenDialog() { dlg.DestroyWindow(); }
-};
 
 // A sound output that takes `delay` over every recording, as a real one does, and
 // runs `onFirstPlay` while the first one plays (that is, while the dialog is blocked).
