@@ -12,7 +12,7 @@ run_pkgs=(
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
 )
 test_pkgs=(
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils
   espeak-ng sox
   python3

@@ -3,14 +3,21 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits until a window whose name matches $1 is mapped; prints its id.
+# Waits until a window whose name matches $1 is mapped and managed by the window
+# manager (it has set WM_STATE), so that focus and close requests reach it; prints its
+# id.
 wait_window() {
-  local name=$1 id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
+  local name=$1 id deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do
+    for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null); do
+      if xprop -id "$id" WM_STATE 2>/dev/null | grep -q Normal; then
+        echo "$id"
+        return 0
+      fi
+    done
     sleep 0.05
   done
+  echo "wait_window: no managed window named '$name'; visible: $(xdotool search --onlyvisible --name . 2>/dev/null | tr '\n' ' ')" >&2
   return 1
 }
 

@@ -20,7 +20,8 @@ for how in escape quit-button enter space close-box; do
       eval "$(xdotool getwindowgeometry --shell "$win")"
       # "終了": 319,240 30x14 dialog units; the drill's base units are 11 x 23 pixels.
       xdotool mousemove --window "$win" $((319 * 11 / 4 + 20)) $((240 * 23 / 8 + 15)) click 1 ;;
-    close-box) xdotool key alt+F4 ;;
+    # The window manager's close request, as its close box sends it.
+    close-box) wmctrl -i -c "$win" ;;
   esac
   wait_exit "$pid" 10 || fail "$how: pimo did not end"; code=$EXIT_CODE
   [ "$code" = 0 ] || fail "$how: exit code $code"

@@ -75,7 +75,8 @@ for how in escape quit close-box; do
   case $how in
     escape) xdotool key Escape ;;
     quit) xdotool mousemove --window "$sheet" "$(px $((367 + 15)))" "$(py $((275 + 5)))" click 1 ;;
-    close-box) xdotool key alt+F4 ;;
+    # The window manager's close request, as its close box sends it.
+    close-box) wmctrl -i -c "$sheet" ;;
   esac
   wait_exit "$pid" 10 || fail "$how: pimox did not end"
   echo "ok: $how ends pimox (exit code $EXIT_CODE)"
