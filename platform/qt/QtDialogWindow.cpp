@@ -331,6 +331,7 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: m_events.OnDialogKey(afx::DialogKey::Enter, focusItem()); return;
     case Qt::Key_Escape: m_events.OnDialogKey(afx::DialogKey::Escape, focusItem()); return;
+    case Qt::Key_F1: m_events.OnDialogKey(afx::DialogKey::Help, focusItem()); return;
     default: QWidget::keyPressEvent(e);
   }
 }

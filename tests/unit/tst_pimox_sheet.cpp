@@ -505,6 +505,23 @@ private slots:
     QVERIFY(wasSheet);
     QVERIFY(theApp.m_pMainWnd == nullptr);
   }
+
+  // F1 is the help command; the sheet leaves it to the application, whose map sends it
+  // to the standard help handler. There is no help to show: the sheet stays as it was.
+  void helpGoesToTheApplication() {
+    QVERIFY(theApp.OnCmdMsg(ID_HELP, 0));
+    CpimoxDlg dlg;
+    QVERIFY(dlg.Create());
+    QWidget* answer = DialogTestEnvironment::Control(dlg, 1000);
+    answer->setFocus();
+    QTest::keyClicks(answer, "2");
+    QTest::keyClick(answer, Qt::Key_F1);
+    QVERIFY(dlg.GetSafeHwnd() != nullptr);
+    QCOMPARE(dlg.endResult(), -1);
+    QCOMPARE(qobject_cast<QLineEdit*>(answer)->text(), QStringLiteral("2"));
+    QVERIFY(DialogTestEnvironment::messageBoxes().empty());
+    dlg.DestroyWindow();
+  }
 };
 
 QTEST_MAIN(TestPimoxSheet)
