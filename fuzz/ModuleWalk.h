@@ -29,24 +29,18 @@ inline void WalkStringBlock(const afx::Module& module, WORD block) {
   }
 }
 
+// A resource type or name as the API takes it; a string name is kept in `holder`.
+inline LPCSTR ApiName(const afx::ResourceName& n, std::string& holder) {
+  if (n.isId) return MAKEINTRESOURCEA(n.id);
+  holder = afx::Utf16ToUtf8(n.name);
+  return holder.c_str();
+}
+
 inline void WalkEntry(const afx::Module& module, const afx::ResourceEntry& e) {
   // The entry through the public lookup: the same data comes back.
-  std::string typeText;
-  LPCSTR type = nullptr;
-  if (e.type.isId) {
-    type = MAKEINTRESOURCEA(e.type.id);
-  } else {
-    typeText = afx::Utf16ToUtf8(e.type.name);
-    type = typeText.c_str();
-  }
-  std::string nameText;
-  LPCSTR name = nullptr;
-  if (e.name.isId) {
-    name = MAKEINTRESOURCEA(e.name.id);
-  } else {
-    nameText = afx::Utf16ToUtf8(e.name.name);
-    name = nameText.c_str();
-  }
+  std::string typeText, nameText;
+  const LPCSTR type = ApiName(e.type, typeText);
+  const LPCSTR name = ApiName(e.name, nameText);
   if (HRSRC h = FindResourceA(&module, name, type)) {
     HGLOBAL g = LoadResource(&module, h);
     Check(g != nullptr);

@@ -20,6 +20,14 @@ chmod +x "$work/app/pimox"
 cp "$work/app/pimox" "$work/cwd/pimox"
 sed -i "s#starts#planted#" "$work/cwd/pimox"
 
+# Starts the copy of pimo, with only the system folders on the path, and focuses it.
+start_pimo() {
+  PATH=/usr/bin:/bin "$work/app/pimo" &
+  pid=$!
+  win=$(wait_window "$title") || fail "no window"
+  focus_window "$win"
+}
+
 press_launch() {
   # The launch button is the last tab stop: Shift+Tab from "終了" reaches it.
   xdotool key shift+Tab
@@ -28,10 +36,7 @@ press_launch() {
 }
 
 cd "$work/cwd"
-PATH=/usr/bin:/bin "$work/app/pimo" &
-pid=$!
-win=$(wait_window "$title") || fail "no window"
-focus_window "$win"
+start_pimo
 press_launch "$win"
 xdotool key space
 for _ in $(seq 100); do [ "$(wc -l <"$work/starts" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.05; done
@@ -53,14 +58,10 @@ echo "ok: two presses start two sheets beside pimo, which outlive it"
 
 # Without a pimox beside it or on the path, a press does nothing visible.
 rm "$work/app/pimox"
-PATH=/usr/bin:/bin "$work/app/pimo" &
-pid=$!
-win=$(wait_window "$title") || fail "no window"
-focus_window "$win"
+start_pimo
 press_launch "$win"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "pimo ended after a press with no pimox"
-[ "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" -ge 1 ] || true
 xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"; code=$EXIT_CODE
 [ "$code" = 0 ] || fail "exit code $code"
