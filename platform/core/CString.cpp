@@ -15,6 +15,11 @@ BOOL CString::LoadString(UINT nID) {
 }
 
 void CString::Format(const char* fmt, ...) {
+  // No format, no text: vsnprintf needs a format string.
+  if (fmt == nullptr) {
+    m_str.clear();
+    return;
+  }
   va_list args;
   va_start(args, fmt);
   va_list copy;
