@@ -106,7 +106,6 @@ Bytes SmallImage() {
 }
 constexpr std::size_t kFirstEntry = 32;  // offset of the first entry after the marker
 
-std::string Utf8(std::u16string_view s) { return afx::Utf16ToUtf8(s); }
 std::string Bytes2String(std::span<const std::byte> s) {
   return std::string(reinterpret_cast<const char*>(s.data()), s.size());
 }
