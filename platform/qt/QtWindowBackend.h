@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <memory>
+#include <string>
 
 #include "WindowBackend.h"
 
@@ -12,7 +13,8 @@ class QApplication;
 
 class QtWindowBackend : public QObject, public afx::WindowBackend {
 public:
-  // Uses the running QApplication, or creates one from argc/argv.
+  // Uses the running QApplication, or creates one from argc/argv. Without a display the
+  // program ends there, with one line on stderr and a failure code.
   QtWindowBackend(int& argc, char** argv);
   ~QtWindowBackend() override;
 
@@ -28,11 +30,19 @@ public:
   // The font names dialog templates use, mapped to the IPA fonts.
   static void InstallFontSubstitutions();
 
+  // Ends the program with one line on stderr and a failure code when there is no
+  // display to open: neither DISPLAY nor WAYLAND_DISPLAY is set and QT_QPA_PLATFORM
+  // does not name a platform.
+  static void RequireDisplay(const std::string& program);
+
 protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
   void chooseStyle(bool themed);
+  // Makes an exit() from inside the event processing end the process before static
+  // objects are destroyed (see EndAtExitWhileRunning).
+  static void GuardExitPath();
   std::unique_ptr<QApplication> m_ownedApp;
   bool m_styleChosen = false;
   bool m_quitPosted = false;
