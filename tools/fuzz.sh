@@ -3,6 +3,7 @@
 # bounded time, printing how many inputs each ran. Exits non-zero on any finding
 # (crash, sanitizer report, failed check, an input running over 10 s, memory blow-up);
 # the input that caused it is left in build-fuzz/findings/.
+# Says how far it is (see tools/progress.sh).
 # Usage: tools/fuzz.sh [seconds-per-target] [target...]   (default: 20 s, all targets)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,8 +11,10 @@ seconds=${1:-20}
 shift || true
 build=$root/build-fuzz
 
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j2 >/dev/null
+. "$root/tools/progress.sh"
+
+configure_step fuzz "$root/fuzz" "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+build_step fuzz "$build"
 
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(resource_file dialog_template string_block icon_group wave_image)
@@ -19,7 +22,10 @@ targets=("$@")
 mkdir -p "$build/findings"
 failed=0
 total=0
+n=0
 for t in "${targets[@]}"; do
+  n=$((n + 1))
+  say "fuzz: $n/${#targets[@]} fuzz_$t for $seconds s, about $(duration $(( (${#targets[@]} - n + 1) * seconds ))) left"
   corpus=$build/corpus/$t   # grows from run to run; the seeds are only read
   mkdir -p "$corpus"
   log=$build/fuzz_$t.log
@@ -31,12 +37,12 @@ for t in "${targets[@]}"; do
   size=$(find "$corpus" -type f | wc -l)
   if [ "$rc" -ne 0 ]; then
     failed=1
-    echo "fuzz_$t: FINDING (exit $rc) after ${runs:-?} inputs; see $log and $build/findings/"
+    report "fuzz_$t: FINDING (exit $rc) after ${runs:-?} inputs; see $log and $build/findings/"
     grep -m5 -E 'ERROR|SUMMARY|runtime error|deadly signal|timeout' "$log" || true
   else
-    echo "fuzz_$t: ${runs:-?} inputs in ${seconds} s, no finding (corpus $size files)"
+    report "fuzz_$t: ${runs:-?} inputs in ${seconds} s, no finding (corpus $size files)"
     total=$((total + ${runs:-0}))
   fi
 done
-echo "fuzz: $total inputs in all"
+report "fuzz: $total inputs in all"
 exit $failed

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing pimo and pimox needs on Debian 12.
 # Usage: tools/install-deps.sh [run|test]   (default: test, which is a superset)
+# Exit codes: 0 everything is there; 3 packages are missing and this is not root (they
+# are listed, with the command that installs them); apt-get's own code when it fails.
 set -euo pipefail
 what=${1:-test}
+case $what in
+  run | test) ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 run_pkgs=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
+  qt6-wayland
   binutils-mingw-w64-x86-64
   libpulse-dev libasound2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
@@ -28,8 +35,16 @@ missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all ${#pkgs[@]} packages for '$what' are installed"
+  exit 0
 fi
+if [ "$(id -u)" -ne 0 ]; then
+  echo "install-deps: missing packages: ${missing[*]}; installing them needs root: run 'sudo $0 $what' (or the same as root), then this command again" >&2
+  exit 3
+fi
+echo "install-deps: installing ${#missing[@]} missing packages: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+# Other installs may hold the package lock for a while: wait for it.
+apt-get -o DPkg::Lock::Timeout=600 update -qq
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,13 +4,16 @@
 # leak in our code or undefined behaviour fails the test that hit it.
 # Leaks inside Qt, fontconfig and the X and sound client libraries are suppressed by
 # fuzz/lsan.supp; nothing of ours is.
+# Says how far the build and the test run are (see tools/progress.sh).
 # Usage: tools/sanitize.sh [extra ctest arguments]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-asan
 
-cmake -S "$root" -B "$build" -DPIMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 >/dev/null
+. "$root/tools/progress.sh"
+
+configure_step sanitize "$root" "$build" -DPIMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_step sanitize "$build"
 
 # Not run here:
 # - sanitize_build and fuzz_layer: they would start this script or the fuzz build again;
@@ -19,4 +22,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_retur
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
-ctest --output-on-failure -E "$exclude" "$@"
+count=$(ctest -N -E "$exclude" "$@" | sed -n 's/^Total Tests: //p')
+expected=$(expected_test_seconds "$build")
+say "sanitize: running ${count:-the} tests under the sanitizers${expected:+, about $(duration "$expected") by the last runs' times}"
+ctest --output-on-failure -E "$exclude" "$@" | test_progress sanitize "$expected"
