@@ -62,7 +62,7 @@ struct {
   std::mutex mutex;
   std::string program;
   QtMessageHandler previous = nullptr;
-  QString reason;  // the platform plugin's first complaint, which names what went wrong
+  QString reason;  // what went wrong, in the words of Qt's first message about it
   std::vector<std::tuple<QtMsgType, std::string, QString>> held;  // type, category, text
 } g_startup;
 
@@ -76,7 +76,9 @@ void HandleStartupMessage(QtMsgType type, const QMessageLogContext& context, con
     FailStart(g_startup.program, why + "; a running desktop session is needed");
   }
   const std::string category = context.category ? context.category : "";
-  if (g_startup.reason.isEmpty() && type != QtDebugMsg && category.rfind("qt.qpa", 0) == 0) {
+  // The first complaint of the platform plugins, or about the display, names the cause.
+  const bool aboutDisplay = category.rfind("qt.qpa", 0) == 0 || text.contains(QLatin1String("display"), Qt::CaseInsensitive);
+  if (g_startup.reason.isEmpty() && type != QtDebugMsg && aboutDisplay) {
     g_startup.reason = text.section(QLatin1Char('\n'), 0, 0).trimmed();
     while (g_startup.reason.endsWith(QLatin1Char('.'))) g_startup.reason.chop(1);
   }
