@@ -12,7 +12,7 @@ esac
 
 run_pkgs=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   qt6-wayland
   binutils-mingw-w64-x86-64
   libpulse-dev libasound2-dev
@@ -22,7 +22,7 @@ test_pkgs=(
   xvfb openbox xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils
   espeak-ng sox
-  python3
+  python3 locales
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file

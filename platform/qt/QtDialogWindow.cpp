@@ -2,7 +2,6 @@
 // the window's part of the dialog manager's work.
 #include "QtDialogWindow.h"
 
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -27,6 +26,7 @@
 #include "IconData.h"
 #include "QtIconCache.h"
 #include "ResourceApi.h"
+#include "X11TextProperty.h"
 
 namespace {
 
@@ -379,4 +379,12 @@ void QtDialogWindow::paintEvent(QPaintEvent* e) {
     if (op.kind == afx::PaintOp::Kind::EraseBackground) p.fillRect(rect(), palette().window());
     else if (op.icon) QtIconCache::Get(op.icon).paint(&p, QRect(op.x, op.y, 32, 32));
   }
+}
+
+bool QtDialogWindow::event(QEvent* e) {
+  const bool handled = QWidget::event(e);
+  // Qt has written the title by now; WM_NAME is written again in an encoding that
+  // does not depend on the locale.
+  if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange) afx::PublishX11Title(this);
+  return handled;
 }

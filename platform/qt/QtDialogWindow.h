@@ -43,6 +43,7 @@ protected:
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  bool event(QEvent* e) override;
 
 private:
   QWidget* createControl(int item, const afx::DialogItem& d);
