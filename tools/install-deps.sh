@@ -40,7 +40,7 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install-deps: missing packages: ${missing[*]}; installing them needs root: run 'sudo $0 $what' (or the same as root), then this command again" >&2
+  echo "install-deps: missing packages: ${missing[*]}; installing them needs root: run 'sudo $0 $what' (or the same as root), then run the command again" >&2
   exit 3
 fi
 echo "install-deps: installing ${#missing[@]} missing packages: ${missing[*]}"
