@@ -63,6 +63,7 @@ struct {
   std::string program;
   QtMessageHandler previous = nullptr;
   QString reason;  // what went wrong, in the words of Qt's first message about it
+  bool waylandPluginMissing = false;
   std::vector<std::tuple<QtMsgType, std::string, QString>> held;  // type, category, text
 } g_startup;
 
@@ -71,8 +72,7 @@ void HandleStartupMessage(QtMsgType type, const QMessageLogContext& context, con
   if (type == QtFatalMsg) {
     std::string why = "cannot open the display (" + DisplayEnvironment() + ")";
     if (!g_startup.reason.isEmpty()) why += ": " + g_startup.reason.toStdString();
-    if (g_startup.reason.contains(QLatin1String("find the Qt platform plugin \"wayland\"")))
-      why += "; install qt6-wayland";
+    if (g_startup.waylandPluginMissing) why += "; install qt6-wayland";
     FailStart(g_startup.program, why + "; a running desktop session is needed");
   }
   const std::string category = context.category ? context.category : "";
@@ -82,6 +82,7 @@ void HandleStartupMessage(QtMsgType type, const QMessageLogContext& context, con
     g_startup.reason = text.section(QLatin1Char('\n'), 0, 0).trimmed();
     while (g_startup.reason.endsWith(QLatin1Char('.'))) g_startup.reason.chop(1);
   }
+  if (text.contains(QLatin1String("find the Qt platform plugin \"wayland\""))) g_startup.waylandPluginMissing = true;
   g_startup.held.emplace_back(type, category, text);
 }
 
