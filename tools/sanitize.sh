@@ -24,5 +24,5 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
 count=$(ctest -N -E "$exclude" "$@" | sed -n 's/^Total Tests: //p')
 expected=$(expected_test_seconds "$build")
-say "sanitize: running ${count:-the} tests under the sanitizers${expected:+, about $(duration "$expected") by the last runs' times}"
+say "sanitize: running ${count:-the} tests under the sanitizers${expected:+, about $(duration "$expected") by earlier runs}"
 ctest --output-on-failure -E "$exclude" "$@" | test_progress sanitize "$expected"

@@ -19,7 +19,7 @@ build=${BUILD_DIR:-build}
 expected=$(expected_test_seconds "$build")
 count=$(cd "$build" && ctest -N "$@" | sed -n 's/^Total Tests: //p')
 if [ -n "$expected" ]; then
-  say "test: 3/3 ${count:-all} tests, about $(duration "$expected") by the last runs' times"
+  say "test: 3/3 ${count:-all} tests, about $(duration "$expected") by earlier runs"
 else
   say "test: 3/3 ${count:-all} tests; a first run spends most of its time in sanitize_build (a second build of everything, with sanitizers)"
 fi
