@@ -18,6 +18,7 @@ Tokyo Japanese says it, so the comparison ignores the case of vowels. A pause
 
 import re
 import sys
+import unicodedata
 from pathlib import Path
 
 VOWELS = "aiueo"
@@ -82,7 +83,8 @@ def spell(kana: str) -> list[str]:
     return out
 
 
-LABEL = re.compile(r"^\d+ \d+ [^-]*-([^+]+)\+.*?/F:(\d+)_(\d+)#.*/K:(\d+)\+(\d+)-(\d+)$")
+PHONEME = re.compile(r"^\d+ \d+ [^-]*-([^+]+)\+")
+PHRASE = re.compile(r"/F:(\d+)_(\d+)#[^/]*/.*/I:([^/]*)/")
 
 
 def engine_says(trace: str) -> tuple[list[str], list[str], list[str]]:
@@ -101,23 +103,33 @@ def engine_says(trace: str) -> tuple[list[str], list[str], list[str]]:
             fields = line.split(",")
             words.append(f"{fields[0]}({fields[10]})" if len(fields) > 10 else fields[0])
         elif section == "[Output label]":
-            m = LABEL.match(line)
+            m = PHONEME.match(line)
             if not m:
                 continue
-            ph = m.group(1)
-            phonemes.append(ph)
-            if ph not in ("sil", "pau"):
-                # Labels of one accent phrase share its F field; a new phrase
-                # starts where it changes or after a pause.
-                key = (m.group(2), m.group(3), len([p for p in phonemes if p == "pau"]))
+            phonemes.append(m.group(1))
+            # The labels of one accent phrase share its F field (morae, accent
+            # nucleus, place in the breath group) and the I field of its
+            # breath group; a new phrase starts where either changes.
+            f = PHRASE.search(line)
+            if f:
+                key = f.group(0)
                 if key != last_phrase:
-                    phrases.append(f"{m.group(2)}/{m.group(3)}")
+                    phrases.append(f"{f.group(1)}/{f.group(2)}")
                     last_phrase = key
     while phonemes and phonemes[0] == "sil":
         phonemes.pop(0)
     while phonemes and phonemes[-1] == "sil":
         phonemes.pop()
     return phonemes, phrases, words
+
+
+def width(text: str) -> int:
+    """Columns the text takes in a terminal: kana and kanji take two."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
+def pad(text: str, columns: int) -> str:
+    return text + " " * (columns - width(text))
 
 
 def same(said: list[str], spelt: list[str]) -> bool:
@@ -160,13 +172,13 @@ def main() -> int:
             faults.append(f"{rid} {text}: not kana, so nothing says what it should sound "
                           f"like; Open JTalk says [{said_text}]")
         rows.append((rid, text, " ".join(spelt) if spelt else "-", said_text,
-                     " ".join(phrases), "".join(words), verdict))
+                     " ".join(phrases), " ".join(words), verdict))
 
-    head = ("id", "text", "kana spell", "Open JTalk says", "phrases", "words (accent/moras)", "")
-    print("  ".join([head[0].ljust(3), head[1], "|", head[2], "|", head[3], "|", head[4], "|",
-                     head[5]]))
-    for r in rows:
-        print(f"{r[0]}  {r[1]}  | {r[2]}  | {r[3]}  | {r[4]}  | {r[5]}  {r[6]}")
+    head = ("id", "text", "the kana spell", "Open JTalk says", "phrases", "words", "")
+    table_rows = [head] + rows
+    widths = [max(width(r[i]) for r in table_rows) for i in range(len(head) - 1)]
+    for r in table_rows:
+        print("  ".join(pad(cell, w) for cell, w in zip(r, widths)) + "  " + r[-1])
     checked = len(rows)
     print(f"phoneme guard: {checked - len(faults)} of {checked} readings say what their kana spell")
     for f in faults:
