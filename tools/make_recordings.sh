@@ -2,8 +2,8 @@
 # Makes the 174 voice recordings of the voice drill from tools/readings.tsv:
 # Open JTalk (voice nitech-jp-atr503-m001) speaks each katakana reading at a
 # child's pace, tools/check_phonemes.py holds Open JTalk's phoneme trace of
-# every reading against the phonemes its kana spell and stops everything on the
-# first disagreement, sox trims, levels, pads and converts to 16-bit stereo at
+# every reading against the phonemes its kana spell (one disagreement, and
+# nothing is written), sox trims, levels, pads and converts to 16-bit stereo at
 # 11025 Hz, and tools/wavpack.py wraps the samples into the RIFF WAVE layout
 # the program carries. Writes voice_drill/res/sounds/NNN.wav and
 # voice_drill/res/sounds.rc only when all 174 readings pass the guard.
@@ -59,7 +59,8 @@ done
 if [[ "$install" == 1 ]]; then
   # The voice is in Debian's contrib component; this script never edits the
   # system's package sources, it only says what to add.
-  if ! apt-cache policy hts-voice-nitech-jp-atr503-m001 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+  candidate=$(apt-cache policy hts-voice-nitech-jp-atr503-m001 2>/dev/null | awk '$1 == "Candidate:" { print $2 }')
+  if [[ -z "$candidate" || "$candidate" == "(none)" ]]; then
     cat >&2 <<'EOF'
 make_recordings: hts-voice-nitech-jp-atr503-m001 is not available from the apt sources.
 It is in Debian's contrib component: add "contrib" to the Components of an entry
@@ -92,8 +93,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/traces" "$work/spoken"
 
-# Reads one number from sox's "stats" report, e.g. "RMS lev dB".
-stat_of() { sox "$1" -n stats 2>&1 | awk -v key="$2" 'index($0, key) == 1 { print $NF; exit }'; }
+# Prints the RMS and the peak level of a file, dBFS, from sox's "stats" report.
+levels_of() {
+  sox "$1" -n stats 2>&1 | awk 'index($0, "RMS lev dB") == 1 { r = $NF }
+                                index($0, "Pk lev dB") == 1 { p = $NF }
+                                END { print r, p }'
+}
 
 # 1. Every reading spoken and traced; the table's order and ids checked.
 ids=()
@@ -142,8 +147,7 @@ for entry in "${ids[@]}"; do
     silence 1 0.005 "$trim_threshold" reverse silence 1 0.005 "$trim_threshold" reverse
 
   len=$(soxi -D "$work/trimmed.wav")
-  rms=$(stat_of "$work/trimmed.wav" "RMS lev dB")
-  peak=$(stat_of "$work/trimmed.wav" "Pk lev dB")
+  read -r rms peak < <(levels_of "$work/trimmed.wav")
   gain=$(awk -v r="$rms" -v p="$peak" -v t="$rms_target" -v c="$peak_ceiling" \
     'BEGIN { g = t - r; if (p + g > c) g = c - p; printf "%.2f", g }')
   end_pad=$(awk -v l="$len" -v a="$lead" -v b="$tail" -v m="$min_len" \
