@@ -63,7 +63,8 @@ if [ "${1:-}" = --inside ]; then
   count() { grep -c "$1" "$2" || true; }
   "$probe" test.monitor >"$work/probe" &
   probe_pid=$!
-  trap 'kill "$probe_pid" 2>/dev/null || true' EXIT
+  pid=
+  trap 'kill "$probe_pid" $pid 2>/dev/null || true' EXIT
   probe_ready() { grep -q '^ready' "$work/probe" && grep -q '^xready' "$work/probe"; }
   wait_until 20 probe_ready || fail "the probe did not start"
   AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace" &
@@ -149,4 +150,6 @@ print(f"click (button release) to first non-silent sample at the monitor, {len(m
       f"median {med:.1f} ms, min {min(measured):.1f} ms, max {max(measured):.1f} ms "
       f"(first click of the process: {figures[0][0]:.1f} ms)")
 print(f"without recording 408's lead-in of {lead_ms:.1f} ms: median {med - lead_ms:.1f} ms")
+if len(measured) < 11:
+    print("fewer than 11 runs: too few for a figure")
 PY
