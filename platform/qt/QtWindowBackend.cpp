@@ -1,6 +1,7 @@
 // QtWindowBackend: application set-up, style, fonts, message boxes and the main loop.
 #include "QtWindowBackend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QStyleFactory>
 
 #include "AfxConstants.h"
+#include "QtAccessibleRadio.h"
 #include "QtColors.h"
 #include "QtDialogWindow.h"
 
@@ -20,6 +22,7 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   // The program ends when its code says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
+  QAccessible::installFactory(&QtAccessibleRadio::Factory);
   qApp->installEventFilter(this);
 }
 
