@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QStyleFactory>
 
 #include "AfxConstants.h"
+#include "QtAccessibleRadio.h"
 #include "QtColors.h"
 #include "QtDialogWindow.h"
 
@@ -25,9 +27,9 @@ namespace {
 // Set while an application object made by a backend exists.
 std::atomic<bool> g_ownedAppAlive{false};
 
-std::string ProgramName(int argc, char** argv) {
-  if (argc < 1 || argv == nullptr || argv[0] == nullptr || *argv[0] == '\0') return "program";
-  const std::string path = argv[0];
+// The file name of the program's path, for messages.
+std::string ProgramName(const char* argv0) {
+  const std::string path = argv0 != nullptr && *argv0 != '\0' ? argv0 : "program";
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -122,18 +124,21 @@ void QtWindowBackend::RequireDisplay(const std::string& program) {
                          " from a desktop session (X11 or Wayland)");
 }
 
-QtWindowBackend::QtWindowBackend(int& argc, char** argv) {
+QtWindowBackend::QtWindowBackend(int argc, char** argv) {
+  static char fallbackName[] = "program";
+  m_qtArgv[0] = (argc > 0 && argv != nullptr && argv[0] != nullptr) ? argv[0] : fallbackName;
   if (QApplication::instance() == nullptr) {
-    const std::string program = ProgramName(argc, argv);
+    const std::string program = ProgramName(m_qtArgv[0]);
     RequireDisplay(program);
     HoldStartupMessages(program);
-    m_ownedApp = std::make_unique<QApplication>(argc, argv);
+    m_ownedApp = std::make_unique<QApplication>(m_qtArgc, m_qtArgv);
     ReleaseStartupMessages();
     g_ownedAppAlive = true;
   }
   // The program ends when its code says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
+  QAccessible::installFactory(&QtAccessibleRadio::Factory);
   qApp->installEventFilter(this);
 }
 

@@ -126,12 +126,13 @@ focus_window() {
   return 1
 }
 
-# Waits until a popup menu of process $1 is shown; prints its id.
+# Waits until a popup (a shown, painted override-redirect window such as a menu) of
+# process $1 is there; prints its id.
 wait_popup() {
   local id deadline=$((SECONDS + E2E_TIMEOUT))
   while [ $SECONDS -lt $deadline ]; do
     for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-      if xprop -id "$id" -notype _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU &&
+      if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' &&
         [ "$(x_colours "$id")" -gt 2 ]; then
         echo "$id"
         return 0
