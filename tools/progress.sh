@@ -81,12 +81,18 @@ build_step() {
   cmake --build "$dir" -j"$(nproc)" "$@" 2>&1 | build_progress "$label"
 }
 
-# expected_test_seconds BUILD: the sum of ctest's recorded average test times in BUILD
-# (from its last runs), or nothing when it has none.
+# expected_test_seconds BUILD [CTEST ARGS...]: the sum of ctest's recorded average times
+# (from its earlier runs in BUILD) of the tests that CTEST ARGS select, or nothing when
+# there are none.
 expected_test_seconds() {
-  local cost=$1/Testing/Temporary/CTestCostData.txt
+  local dir=$1 cost=$1/Testing/Temporary/CTestCostData.txt
+  shift
   [ -s "$cost" ] || return 0
-  awk '$1 == "---" { exit } NF == 3 { t += $3 } END { if (t > 0) printf "%d\n", t }' "$cost"
+  (cd "$dir" && ctest -N "$@") | sed -n 's/^ *Test *#[0-9]*: //p' |
+    awk 'NR == FNR { want[$1] = 1; next }
+         $1 == "---" { exit }
+         NF == 3 && ($1 in want) { t += $3 }
+         END { if (t > 0) printf "%d\n", t }' - "$cost"
 }
 
 # test_progress LABEL [EXPECTED SECONDS] < ctest's output: passes it on to stdout and

@@ -23,6 +23,6 @@ export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
 count=$(ctest -N -E "$exclude" "$@" | sed -n 's/^Total Tests: //p')
-expected=$(expected_test_seconds "$build")
+expected=$(expected_test_seconds "$build" -E "$exclude" "$@")
 say "sanitize: running ${count:-the} tests under the sanitizers${expected:+, about $(duration "$expected") by earlier runs}"
 ctest --output-on-failure -E "$exclude" "$@" | test_progress sanitize "$expected"

@@ -16,7 +16,7 @@ tools/install-deps.sh test
 say "test: 2/3 build of everything: programs, tests, benchmarks"
 tools/build.sh
 build=${BUILD_DIR:-build}
-expected=$(expected_test_seconds "$build")
+expected=$(expected_test_seconds "$build" "$@")
 count=$(cd "$build" && ctest -N "$@" | sed -n 's/^Total Tests: //p')
 if [ -n "$expected" ]; then
   say "test: 3/3 ${count:-all} tests, about $(duration "$expected") by earlier runs"
