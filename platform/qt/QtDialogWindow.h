@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QHash>
 #include <QIcon>
+#include <QMargins>
 #include <QWidget>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
   void showSystemMenu(const QPoint& globalPos);
 
 protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -47,11 +51,24 @@ protected:
 private:
   QWidget* createControl(int item, const afx::DialogItem& d);
   void applyColors();
+  // Lays the controls out at a dialog font of `fontPixels`, the dialog units following.
+  void layoutAt(int fontPixels);
+  QSize clientSizeAt(int fontPixels) const;
+  // Chooses the font size and the position by DialogPlacement's rule.
+  void fitToScreen();
+  bool frameKnown() const;
+  QMargins frameMargins() const;
 
   const afx::DialogTemplate& m_t;
+  const afx::DialogManager& m_rules;
   afx::WindowEvents& m_events;
   QtDialogWindow* m_owner;
   afx::DialogUnits m_units;
+  QFont m_templateFont;
+  afx::DialogUnits m_templateUnits;
+  int m_fontPixels = 0;
+  bool m_fitPending = false;
+  QHash<int, QIcon> m_icons;  // icon controls' pictures, by item
   std::vector<QWidget*> m_controls;
   QEventLoop* m_loop = nullptr;
   int m_result = -1;

@@ -11,12 +11,14 @@
 
 #include "AfxConstants.h"
 #include "QtColors.h"
+#include "QtDesktopIdentity.h"
 #include "QtDialogWindow.h"
 
 QtWindowBackend::QtWindowBackend(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) m_ownedApp = std::make_unique<QApplication>(argc, argv);
   // The program ends when its code says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
+  QtDesktopIdentity::Apply();
   InstallFontSubstitutions();
   qApp->installEventFilter(this);
 }
