@@ -2,7 +2,6 @@
 // the window's part of the dialog manager's work.
 #include "QtDialogWindow.h"
 
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -32,6 +31,7 @@
 #include "QtFrameHints.h"
 #include "QtIconCache.h"
 #include "ResourceApi.h"
+#include "X11TextProperty.h"
 
 namespace {
 
@@ -364,7 +364,11 @@ bool QtDialogWindow::event(QEvent* e) {
     const QRect area = screen() ? screen()->availableGeometry() : QRect();
     if (!area.contains(frameGeometry()) || m_fontPixels != m_templateFont.pixelSize()) fitToScreen();
   }
-  return QWidget::event(e);
+  const bool handled = QWidget::event(e);
+  // Qt has written the title by now; WM_NAME is written again in an encoding that
+  // does not depend on the locale.
+  if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange) afx::PublishX11Title(this);
+  return handled;
 }
 
 int QtDialogWindow::runModal() {

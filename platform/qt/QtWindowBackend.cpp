@@ -14,8 +14,10 @@
 #include "QtDesktopIdentity.h"
 #include "QtDialogWindow.h"
 
-QtWindowBackend::QtWindowBackend(int& argc, char** argv) {
-  if (QApplication::instance() == nullptr) m_ownedApp = std::make_unique<QApplication>(argc, argv);
+QtWindowBackend::QtWindowBackend(int argc, char** argv) {
+  static char fallbackName[] = "program";
+  m_qtArgv[0] = (argc > 0 && argv != nullptr && argv[0] != nullptr) ? argv[0] : fallbackName;
+  if (QApplication::instance() == nullptr) m_ownedApp = std::make_unique<QApplication>(m_qtArgc, m_qtArgv);
   // The program ends when its code says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   QtDesktopIdentity::Apply();

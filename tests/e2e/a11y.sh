@@ -25,7 +25,7 @@ fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent
 "$pimo" &
 pid=$!
-wait_window 'マウスと音声で九九をマスターしよう。' >/dev/null || { kill "$pid"; fail "no window"; }
+wait_window --pid "$pid" '^マウスと音声で九九をマスターしよう。$' >/dev/null || { kill "$pid"; fail "no window"; }
 status=0
 "$py" "$here/a11y_drill.py" || status=$?
 if ! wait_exit "$pid" 10; then
