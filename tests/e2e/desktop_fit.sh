@@ -3,7 +3,7 @@
 # under a real window manager: the whole window, title bar included, lies on the
 # screen, and the controls in its far corners take real clicks.
 #
-#   X_SCREEN=WxH x-session.sh run bash desktop_fit.sh PIMO PIMOX "SCALES" [SHOTS_DIR]
+#   AFX_X_SCREEN=WxHx24 x-session.sh run bash desktop_fit.sh PIMO PIMOX "SCALES" [SHOTS_DIR]
 #
 # SCALES is a list such as "1 1.5 2". At 1280x1024 and scale 1 the windows keep the
 # template layout exactly (drill 1018 x 791, sheet 1025 x 790). With SHOTS_DIR, a
@@ -57,7 +57,7 @@ for scale in $scales; do
   shot before 19 64 13 12 370 275
   read -r x y < <(at $((297 + 8)) $((22 + 4)) 370 275)
   xdotool mousemove "$x" "$y" click 1
-  wait_until "the multiplicand shows the table" 10 \
+  wait_for "the multiplicand shows the table" 10 \
     'shot after 19 64 13 12 370 275; ! same_picture "$work/before.png" "$work/after.png"' \
     || fail "$case_name: the radio button of table 9 did not take the click"
   read -r x y < <(at $((319 + 15)) $((240 + 7)) 370 275)
@@ -76,7 +76,7 @@ for scale in $scales; do
   shot before 344 275 15 12 410 301
   read -r x y < <(at $((326 + 8)) $((275 + 6)) 410 301)
   xdotool mousemove "$x" "$y" click 1 type 81
-  wait_until "the mark of 9 x 9 is set" 10 \
+  wait_for "the mark of 9 x 9 is set" 10 \
     'shot after 344 275 15 12 410 301; ! same_picture "$work/before.png" "$work/after.png"' \
     || fail "$case_name: the answer of 9 x 9 took no typing"
   [ -n "$shots" ] && import -window root "$shots/pimox-$case_name.png"

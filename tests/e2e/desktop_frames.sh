@@ -54,7 +54,9 @@ check_identity() {
   xprop -id "$win" _KDE_NET_WM_DESKTOP_FILE | grep -q "= \"$name\"" \
     || fail "$name: $(xprop -id "$win" _KDE_NET_WM_DESKTOP_FILE)"
   # _NET_WM_ICON holds width, height and pixels of each image: 48 x 48 among them.
-  xprop -id "$win" -notype _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "$name: no 48 x 48 window icon"
+  local icons
+  icons=$(xprop -id "$win" -notype _NET_WM_ICON | grep -a 'Icon (' || true)
+  case $icons in *'Icon (48 x 48)'*) ;; *) fail "$name: no 48 x 48 window icon: $icons" ;; esac
   echo "ok: $name: window class, desktop file and icon"
 }
 # The number of mapped windows of process $1 (a menu is a window of its own).
@@ -78,13 +80,13 @@ line1() { import -window root -crop "$((11 * 13 / 4))x$((23 * 12 / 8))+$(dx 19)+
 focus_window "$win"
 line1 start
 xdotool key Right
-wait_until "table 2 after Right" 10 'line1 two; ! same_picture "$work/start.png" "$work/two.png"' \
+wait_for "table 2 after Right" 10 'line1 two; ! same_picture "$work/start.png" "$work/two.png"' \
   || fail "Right from \"終了\" did not choose table 2"
 xdotool key Right
-wait_until "table 3 after Right" 10 'line1 three; ! same_picture "$work/two.png" "$work/three.png"' \
+wait_for "table 3 after Right" 10 'line1 three; ! same_picture "$work/two.png" "$work/three.png"' \
   || fail "Right from \"２\" did not choose table 3"
 xdotool key Left
-wait_until "table 2 after Left" 10 'line1 back; same_picture "$work/two.png" "$work/back.png"' \
+wait_for "table 2 after Left" 10 'line1 back; same_picture "$work/two.png" "$work/back.png"' \
   || fail "Left from \"３\" did not go back to table 2"
 echo "ok: arrow keys move within the group and click the radio buttons they reach"
 # Right-clicks: on "解答" nothing opens; on the background the system menu does.
@@ -92,10 +94,10 @@ focus_window "$win"
 before=$(mapped_count "$drill")
 xdotool mousemove "$(dx $((91 + 14)))" "$(dy $((240 + 7)))" click 3
 xdotool mousemove "$(dx 200)" "$(dy 258)" click 3
-wait_until "the system menu on the background" 10 '[ "$(mapped_count "$drill")" -gt "$before" ]' \
+wait_for "the system menu on the background" 10 '[ "$(mapped_count "$drill")" -gt "$before" ]' \
   || fail "a right-click on the background opened no menu"
 xdotool key Escape
-wait_until "the menu to close" 10 '[ "$(mapped_count "$drill")" -eq "$before" ]' || fail "the menu stayed open"
+wait_for "the menu to close" 10 '[ "$(mapped_count "$drill")" -eq "$before" ]' || fail "the menu stayed open"
 # Only now the click on the control alone: had it opened a menu, the one above would
 # have been a second.
 xdotool mousemove "$(dx $((91 + 14)))" "$(dy $((240 + 7)))" click 3
@@ -116,14 +118,14 @@ check_identity "$sheet" pimox
 read -r CX CY CW CH < <(client_rect "$sheet")
 focus_window "$sheet"
 xdotool mousemove $((CX + 390 * 10 / 4)) $((CY + 200 * 21 / 8)) click 3
-wait_until "the sheet's system menu" 10 '[ "$(mapped_count "$sheet_pid")" -gt 1 ]' || fail "no system menu on the sheet"
+wait_for "the sheet's system menu" 10 '[ "$(mapped_count "$sheet_pid")" -gt 1 ]' || fail "no system menu on the sheet"
 xdotool key Up Return
 about=$(wait_window_of "$sheet_pid" "$sheet") || fail "no version dialog"
 check_frame "$about" "version dialog" no
 check_identity "$about" pimox
 focus_window "$about"
 xdotool key Return
-wait_until "the version dialog to close" 10 '! xprop -id "$about" WM_STATE 2>/dev/null | grep -q Normal' \
+wait_for "the version dialog to close" 10 '! xprop -id "$about" WM_STATE 2>/dev/null | grep -q Normal' \
   || fail "the version dialog stayed"
 focus_window "$sheet"
 xdotool key Escape

@@ -1,5 +1,6 @@
-# Helpers for the desktop tests: windows found by process, their geometry and frame as
-# the X server and the window manager report them, and waits on conditions.
+# Helpers for the desktop tests, beside lib.sh: windows found by process once the window
+# manager has framed them, their geometry and frame as the X server and the window
+# manager report them, and waits on shell conditions.
 
 # Waits until process $1 has a window that the window manager manages (WM_STATE
 # Normal) and that is not in $2 (a list of ids); prints its id.
@@ -19,7 +20,8 @@ wait_window_of() {
     done
     sleep 0.05
   done
-  echo "wait_window_of: no managed window of process $pid; its windows: $(xdotool search --pid "$pid" 2>/dev/null | tr '\n' ' ')" >&2
+  echo "wait_window_of: no managed window of process $pid" >&2
+  dump_windows >&2
   return 1
 }
 
@@ -36,13 +38,14 @@ frame_extents() {
 
 # Runs the shell condition $3 until it holds, for at most $2 seconds; says what it
 # waited for ($1) when it never did.
-wait_until() {
+wait_for() {
   local what=$1 limit=$2 cond=$3 deadline=$((SECONDS + $2))
   while [ $SECONDS -lt $deadline ]; do
     eval "$cond" && return 0
     sleep 0.1
   done
-  echo "wait_until: gave up after ${limit}s waiting for: $what" >&2
+  echo "wait_for: gave up after ${limit}s waiting for: $what" >&2
+  [ -z "${DISPLAY:-}" ] || dump_windows >&2
   return 1
 }
 

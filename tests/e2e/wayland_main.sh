@@ -52,12 +52,12 @@ export XDG_RUNTIME_DIR=$runtime
 weston --backend=x11-backend.so --use-pixman --width=1200 --height=960 --shell=kiosk-shell.so --idle-time=0 \
   --socket=wayland-e2e --log="$work/weston.log" >"$work/weston.out" 2>&1 &
 weston_pid=$!
-wait_until "weston's socket" 40 '[ -S "$runtime/wayland-e2e" ]' || wfail "weston did not start"
+wait_for "weston's socket" 40 '[ -S "$runtime/wayland-e2e" ]' || wfail "weston did not start"
 # Weston names its X window in its log; the window manager then manages it.
-wait_until "weston's output window" 40 "grep -qE 'x11 output .*window id [0-9]+' '$work/weston.log'" \
+wait_for "weston's output window" 40 "grep -qE 'x11 output .*window id [0-9]+' '$work/weston.log'" \
   || wfail "weston opened no output window"
 out=$(grep -oE 'x11 output .*window id [0-9]+' "$work/weston.log" | head -n 1 | grep -oE '[0-9]+$')
-wait_until "weston's window managed" 40 'xprop -id "$out" WM_STATE 2>/dev/null | grep -q Normal' \
+wait_for "weston's window managed" 40 'xprop -id "$out" WM_STATE 2>/dev/null | grep -q Normal' \
   || wfail "weston's window was not managed"
 focus_window "$out"
 read -r OX OY OW OH < <(client_rect "$out")
@@ -68,8 +68,8 @@ changed() { screen "$2"; ! same_picture "$work/$1.png" "$work/$2.png"; }
 # Waits until the client logging to $1 has a window titled $2 with the keyboard focus.
 wait_focus() {
   local log=$1 title=$2
-  wait_until "a window \"$title\" in $log" 40 "grep -qF 'set_title(\"$title\")' '$log'" || return 1
-  wait_until "the keyboard focus in $log" 40 "[ \"\$(grep -cE 'wl_keyboard@[0-9]+\\.enter' '$log')\" -gt \"\$(grep -cE 'wl_keyboard@[0-9]+\\.leave' '$log')\" ]"
+  wait_for "a window \"$title\" in $log" 40 "grep -qF 'set_title(\"$title\")' '$log'" || return 1
+  wait_for "the keyboard focus in $log" 40 "[ \"\$(grep -cE 'wl_keyboard@[0-9]+\\.enter' '$log')\" -gt \"\$(grep -cE 'wl_keyboard@[0-9]+\\.leave' '$log')\" ]"
 }
 
 # The drill: Right from "終了" chooses table 2; the answer of line 1 is typed; "解答"
@@ -79,19 +79,19 @@ log=$work/client-pimo.log
 app_pid=$!
 wait_focus "$log" 'マウスと音声で九九をマスターしよう。' || wfail "the drill did not come up with the focus"
 grep -qF 'set_app_id("pimo")' "$log" || wfail "the drill's app id is not pimo"
-wait_until "the drill painted" 20 'screen start; [ "$(convert "$work/start.png" -format "%[fx:mean>0.05]" info:)" = 1 ]' \
+wait_for "the drill painted" 20 'screen start; [ "$(convert "$work/start.png" -format "%[fx:mean>0.05]" info:)" = 1 ]' \
   || wfail "nothing of the drill on the output"
 xdotool key Right
-wait_until "table 2 set up" 20 'changed start table2' || wfail "Right from \"終了\" did not choose table 2"
+wait_for "table 2 set up" 20 'changed start table2' || wfail "Right from \"終了\" did not choose table 2"
 xdotool key Left
 xdotool key --delay 20 --repeat 19 Tab
 xdotool type 2
-wait_until "the answer typed" 20 'changed table2 typed' || wfail "typing into the answer of line 1 showed nothing"
+wait_for "the answer typed" 20 'changed table2 typed' || wfail "typing into the answer of line 1 showed nothing"
 xdotool key --delay 20 --repeat 34 shift+Tab
 sleep 0.2
-wait_until "the focus on 解答" 20 'screen before; sleep 0.2; screen before2; same_picture "$work/before.png" "$work/before2.png"' || true
+wait_for "the focus on 解答" 20 'screen before; sleep 0.2; screen before2; same_picture "$work/before.png" "$work/before2.png"' || true
 xdotool key space
-wait_until "the verdicts" 20 'changed before judged' || wfail "\"解答\" wrote no verdicts"
+wait_for "the verdicts" 20 'changed before judged' || wfail "\"解答\" wrote no verdicts"
 echo "ok: wayland: the drill is judged"
 xdotool key Escape
 wait_exit "$app_pid" 20 || wfail "Escape did not end the drill"
@@ -105,29 +105,29 @@ log=$work/client-pimox.log
 app_pid=$!
 wait_focus "$log" '九九練習問題' || wfail "the sheet did not come up with the focus"
 grep -qF 'set_app_id("pimox")' "$log" || wfail "the sheet's app id is not pimox"
-wait_until "the sheet painted" 20 'screen start; [ "$(convert "$work/start.png" -format "%[fx:mean>0.05]" info:)" = 1 ]' \
+wait_for "the sheet painted" 20 'screen start; [ "$(convert "$work/start.png" -format "%[fx:mean>0.05]" info:)" = 1 ]' \
   || wfail "nothing of the sheet on the output"
 xdotool key Tab
 xdotool type 2
-wait_until "the mark of 2 x 1" 20 'changed start marked' || wfail "typing into 2 x 1 set no mark"
+wait_for "the mark of 2 x 1" 20 'changed start marked' || wfail "typing into 2 x 1 set no mark"
 echo "ok: wayland: the sheet marks an answer"
 # The sheet's size from its size hints; the kiosk shell centres it on the output.
 read -r sw sh < <(grep -oE 'set_min_size\([0-9]+, [0-9]+\)' "$log" | head -n 1 | tr -c '0-9\n' ' ')
 [ -n "${sh:-}" ] || wfail "the sheet's size is not in its protocol log"
 sx=$((OX + (OW - sw) / 2)) sy=$((OY + (OH - sh) / 2))
 xdotool mousemove $((sx + sw * 390 / 410)) $((sy + sh * 200 / 301)) click 3
-wait_until "the system menu" 20 "grep -qE 'xdg_popup@[0-9]+\\.configure' '$log'" || wfail "no system menu on the sheet"
+wait_for "the system menu" 20 "grep -qE 'xdg_popup@[0-9]+\\.configure' '$log'" || wfail "no system menu on the sheet"
 xdotool key Up Return
 wait_focus "$log" 'バージョン情報 pimox' || wfail "no version dialog"
 echo "ok: wayland: the version dialog opens from the system menu"
 enters=$(grep -cE 'wl_keyboard@[0-9]+\.enter' "$log")
 xdotool key Return
-wait_until "the version dialog closed" 20 "grep -qE 'xdg_toplevel@[0-9]+\\.destroy' '$log'" \
+wait_for "the version dialog closed" 20 "grep -qE 'xdg_toplevel@[0-9]+\\.destroy' '$log'" \
   || wfail "Enter did not close the version dialog"
 # The kiosk shell gives the focus back to no window when a dialog closes: a click on
 # the sheet's background does.
 xdotool mousemove $((sx + sw * 390 / 410)) $((sy + sh * 200 / 301)) click 1
-wait_until "the focus back on the sheet" 20 "[ \"\$(grep -cE 'wl_keyboard@[0-9]+\\.enter' '$log')\" -gt $enters ]" \
+wait_for "the focus back on the sheet" 20 "[ \"\$(grep -cE 'wl_keyboard@[0-9]+\\.enter' '$log')\" -gt $enters ]" \
   || wfail "the sheet did not get the focus back"
 xdotool key Escape
 wait_exit "$app_pid" 20 || wfail "Escape did not end the sheet"
