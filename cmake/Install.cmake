@@ -122,5 +122,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libpulse0, libasound2, ${_fonts}")
 endif()
+# Qt's Wayland platform, for a native window in a Wayland session (without it Qt goes
+# through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -106,6 +106,23 @@ sleep 0.5  # a menu that should not come has nothing to be waited for
 [ "$(mapped_count "$drill")" -eq "$before" ] || fail "a right-click on a button opened a menu"
 echo "ok: right-click: nothing on a control, the system menu on the background"
 
+# "移動", chosen with the keyboard: the window manager's interactive move follows the
+# pointer until a click.
+read -r x0 y0 _ _ < <(client_rect "$win")
+xdotool mousemove "$(dx 200)" "$(dy 258)" click 3
+wait_for "the system menu" 10 '[ "$(mapped_count "$drill")" -gt "$before" ]' || fail "no system menu for the move"
+xdotool key Down Down Return
+nudge() { xdotool mousemove_relative 4 3; read -r x1 y1 _ _ < <(client_rect "$win"); [ "$x1" != "$x0" ]; }
+wait_for "the window to follow the pointer" 10 nudge || fail "\"移動\" started no move"
+xdotool click 1
+read -r x1 y1 _ _ < <(client_rect "$win")
+sleep 0.3
+xdotool mousemove_relative 40 40
+sleep 0.3
+read -r x2 y2 _ _ < <(client_rect "$win")
+[ "$x2,$y2" = "$x1,$y1" ] || fail "the move did not end with the click"
+echo "ok: 移動 moves the window with the pointer, a click ends it"
+
 xdotool key Escape
 wait_exit "$drill" 20 || fail "Escape did not end the drill"
 
