@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QWindow>
 
 #include "AfxConstants.h"
@@ -136,6 +137,8 @@ void QtDialogWindow::layoutAt(int fontPixels) {
     }
     const afx::PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
     w->setGeometry(r.x, r.y, r.width, r.height);
+    if (auto* radio = dynamic_cast<ColorRadioButton*>(w))
+      radio->setIndicatorScale(std::min(1.0, static_cast<qreal>(fontPixels) / m_templateFont.pixelSize()));
   }
   const afx::PixelRect client = m_units.ToPixels(0, 0, m_t.cx, m_t.cy);
   QtFrameHints::Apply(this, m_t.style, QSize(client.width, client.height));
@@ -359,10 +362,15 @@ void QtDialogWindow::fitToScreen() {
 bool QtDialogWindow::event(QEvent* e) {
   // Once the window manager has framed the window, the real frame may differ from the
   // estimate: fit again with it.
-  if (m_fitPending && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() && frameKnown()) {
+  // The first paint, activation or move after the window is shown finds it framed; the
+  // new layout waits until the event has been handled.
+  const auto t = e->type();
+  if (m_fitPending && isVisible() && frameKnown() &&
+      (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint || t == QEvent::WindowActivate)) {
     m_fitPending = false;
     const QRect area = screen() ? screen()->availableGeometry() : QRect();
-    if (!area.contains(frameGeometry()) || m_fontPixels != m_templateFont.pixelSize()) fitToScreen();
+    if (!area.contains(frameGeometry()) || m_fontPixels != m_templateFont.pixelSize())
+      QTimer::singleShot(0, this, [this] { fitToScreen(); });
   }
   const bool handled = QWidget::event(e);
   // Qt has written the title by now; WM_NAME is written again in an encoding that
