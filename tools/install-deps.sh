@@ -14,7 +14,7 @@ run_pkgs=(
 test_pkgs=(
   xvfb openbox xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils
-  espeak-ng sox
+  sox
   python3 locales
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0

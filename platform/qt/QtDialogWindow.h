@@ -39,6 +39,9 @@ public:
   int itemOf(const QWidget* w) const;
   // Opens the system menu at a global position.
   void showSystemMenu(const QPoint& globalPos);
+  // True while another application-modal window (a nested dialog, a message box) is
+  // above this one: nothing from outside reaches this dialog's controls then.
+  bool isBlocked() const;
 
 protected:
   bool event(QEvent* e) override;
@@ -51,6 +54,8 @@ protected:
 private:
   QWidget* createControl(int item, const afx::DialogItem& d);
   void applyColors();
+  // The dialog manager's arrow keys; true when the key was taken.
+  bool arrowKey(QObject* watched, QKeyEvent* ke);
   // Lays the controls out at a dialog font of `fontPixels`, the dialog units following.
   void layoutAt(int fontPixels);
   QSize clientSizeAt(int fontPixels) const;
@@ -70,6 +75,12 @@ private:
   bool m_fitPending = false;
   QHash<int, QIcon> m_icons;  // icon controls' pictures, by item
   std::vector<QWidget*> m_controls;
+  // Each edit's text as the dialog last took it, to undo a change that reached the
+  // edit while the dialog was blocked.
+  std::vector<QString> m_acceptedText;
+  bool m_writing = false;    // the layer is writing a control's text
+  bool m_reverting = false;  // a blocked change is being undone
+  int m_focusItem = -1;      // the control that last took the focus while not blocked
   QEventLoop* m_loop = nullptr;
   int m_result = -1;
   bool m_ending = false;

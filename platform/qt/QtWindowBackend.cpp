@@ -1,6 +1,7 @@
 // QtWindowBackend: application set-up, style, fonts, message boxes and the main loop.
 #include "QtWindowBackend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QStyleFactory>
 
 #include "AfxConstants.h"
+#include "QtAccessibleRadio.h"
 #include "QtColors.h"
 #include "QtDesktopIdentity.h"
 #include "QtDialogWindow.h"
@@ -22,6 +24,7 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QtDesktopIdentity::Apply();
   InstallFontSubstitutions();
+  QAccessible::installFactory(&QtAccessibleRadio::Factory);
   qApp->installEventFilter(this);
 }
 
