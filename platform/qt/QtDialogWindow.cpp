@@ -8,9 +8,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLabel>
-#include <algorithm>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "AfxConstants.h"
 #include "ColorGroupBox.h"
@@ -108,9 +108,8 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
     if (prev) QWidget::setTabOrder(prev, w);
     prev = w;
   }
-  for (QWidget* w : m_controls) {
+  for (QWidget* w : m_controls)
     if (qobject_cast<QGroupBox*>(w)) w->lower();
-  }
   layoutAt(m_templateFont.pixelSize());
   applyColors();
 }
@@ -382,10 +381,9 @@ void QtDialogWindow::fitToScreen() {
 }
 
 bool QtDialogWindow::event(QEvent* e) {
-  // Once the window manager has framed the window, the real frame may differ from the
-  // estimate: fit again with it.
-  // The first paint, activation or move after the window is shown finds it framed; the
-  // new layout waits until the event has been handled.
+  // Once the window manager has framed the window (by its first paint, activation or
+  // move), the real frame may differ from the estimate: fit again with it, after the
+  // event has been handled.
   const auto t = e->type();
   if (m_fitPending && isVisible() && frameKnown() &&
       (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint || t == QEvent::WindowActivate)) {
@@ -424,8 +422,8 @@ void QtDialogWindow::systemCommand(UINT sc) {
     case SC_MAXIMIZE: showMaximized(); break;
     case SC_RESTORE: showNormal(); break;
     case SC_MOVE:
-      // The window system's interactive move: the window manager follows the pointer
-      // (or the arrow keys) until a click ends it.
+      // The window system's interactive move: the window manager moves the window with
+      // the pointer until a click ends it.
       if (windowHandle() && QtFrameHints::CanMoveFromMenu()) windowHandle()->startSystemMove();
       break;
     default: break;
