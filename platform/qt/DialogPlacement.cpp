@@ -1,6 +1,8 @@
 // DialogPlacement: the font size at which a dialog fits its screen, and its position.
 #include "DialogPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -19,6 +21,14 @@ int Place(int length, int centreStart, int centreLength, int areaStart, int area
 }
 
 }  // namespace
+
+QRect DialogPlacement::AvailableArea(const QScreen* screen) {
+  if (screen == nullptr) return {};
+  QRect area = screen->availableGeometry();
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && area == screen->geometry())
+    area.setBottom(area.bottom() - std::min(WaylandPanelReserve, area.height() / 4));
+  return area;
+}
 
 int DialogPlacement::FittingFontPixels(int templatePixels, const std::function<QSize(int)>& clientAt,
                                        const QSize& available, const QMargins& frame) {

@@ -7,6 +7,11 @@
 // at which the framed window fits is taken, down to MinFontPixels. The frame is then
 // centred in the available area (an owned dialog over its owner) and pushed back inside
 // the area, the top-left corner first, so that the title bar is never off the screen.
+//
+// The available area is the screen less its panels and docks as the window system
+// reports them. Wayland tells a client nothing of them: there the area is the output
+// less WaylandPanelReserve pixels of height, what the common desktops' top bars and
+// bottom panels take.
 #pragma once
 
 #include <QMargins>
@@ -15,8 +20,14 @@
 #include <QSize>
 #include <functional>
 
+class QScreen;
+
 struct DialogPlacement {
   static constexpr int MinFontPixels = 6;
+  static constexpr int WaylandPanelReserve = 48;
+
+  // The area a dialog may take on `screen`.
+  static QRect AvailableArea(const QScreen* screen);
 
   // `clientAt(px)`: the client size of the dialog laid out at font size px.
   static int FittingFontPixels(int templatePixels, const std::function<QSize(int)>& clientAt, const QSize& available,

@@ -366,7 +366,7 @@ void QtDialogWindow::fitToScreen() {
   if (isMaximized() || isMinimized()) return;
   QScreen* s = m_owner ? m_owner->screen() : screen();
   if (s == nullptr) return;
-  const QRect area = s->availableGeometry();
+  const QRect area = DialogPlacement::AvailableArea(s);
   const QMargins frame = frameMargins();
   const int px = DialogPlacement::FittingFontPixels(
       m_templateFont.pixelSize(), [this](int p) { return clientSizeAt(p); }, area.size(), frame);
@@ -388,7 +388,7 @@ bool QtDialogWindow::event(QEvent* e) {
   if (m_fitPending && isVisible() && frameKnown() &&
       (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint || t == QEvent::WindowActivate)) {
     m_fitPending = false;
-    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const QRect area = DialogPlacement::AvailableArea(screen());
     if (!area.contains(frameGeometry()) || m_fontPixels != m_templateFont.pixelSize())
       QTimer::singleShot(0, this, [this] { fitToScreen(); });
   }
