@@ -24,7 +24,7 @@ struct FreeDeleter {
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> r(
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-  return r ? r->atom : XCB_ATOM_NONE;
+  return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 xcb_window_t Window(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
@@ -44,12 +44,16 @@ void QtX11Properties::SetCardinals(QWidget* w, const char* name, const std::vect
 }
 
 void QtX11Properties::SetUtf8(QWidget* w, const char* name, const std::string& text) {
+  SetText(w, name, "UTF8_STRING", text);
+}
+
+void QtX11Properties::SetText(QWidget* w, const char* name, const char* type, const std::string& bytes) {
   xcb_connection_t* c = Connection();
   if (c == nullptr) return;
-  const xcb_atom_t atom = Atom(c, name), utf8 = Atom(c, "UTF8_STRING");
-  if (atom == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, Window(w), atom, utf8, 8, static_cast<uint32_t>(text.size()),
-                      text.data());
+  const xcb_atom_t atom = Atom(c, name), typeAtom = Atom(c, type);
+  if (atom == XCB_ATOM_NONE || typeAtom == XCB_ATOM_NONE) return;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, Window(w), atom, typeAtom, 8, static_cast<uint32_t>(bytes.size()),
+                      bytes.data());
   xcb_flush(c);
 }
 
