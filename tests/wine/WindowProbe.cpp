@@ -5,7 +5,9 @@
 //
 // Finds the visible top-level window titled TITLE and prints one line per
 // control, in the dialog manager's order: identifier, class, check state, enabled
-// (1/0), focused (1/0), and the text. Exits 1 when there is no such window.
+// (1/0), focused (1/0), its rectangle on the screen (x, y, width, height; the X
+// server's root coordinates under Wine) and the text. Exits 1 when there is no such
+// window.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -51,8 +53,12 @@ int wmain(int argc, wchar_t** argv) {
     GetClassNameW(c, cls, 64);
     LRESULT check = 0;
     SendMessageTimeoutW(c, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, reinterpret_cast<PDWORD_PTR>(&check));
+    RECT r{};
+    GetWindowRect(c, &r);
     const std::wstring line = std::to_wstring(GetDlgCtrlID(c)) + L"\t" + cls + L"\t" + std::to_wstring(check) + L"\t" +
                               (IsWindowEnabled(c) ? L"1" : L"0") + L"\t" + (gui.hwndFocus == c ? L"1" : L"0") + L"\t" +
+                              std::to_wstring(r.left) + L"\t" + std::to_wstring(r.top) + L"\t" +
+                              std::to_wstring(r.right - r.left) + L"\t" + std::to_wstring(r.bottom - r.top) + L"\t" +
                               TextOf(c) + L"\n";
     Write(line);
   }
