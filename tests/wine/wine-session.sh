@@ -6,7 +6,8 @@
 # STATE_DIR keeps what is slow to make and safe to reuse between tests: the Wine prefix
 # (made on first use, with the dialog fonts mapped to the IPA fonts in its registry)
 # and a ja_JP.UTF-8 locale built with localedef (the system's locales stay as they
-# are). COMMAND runs inside tests/fixtures/x-session.sh with these set:
+# are), and an openbox configuration without the window manager's Alt+Space and
+# Alt+F4. COMMAND runs inside tests/fixtures/x-session.sh with these set:
 #   WINE               the 64-bit loader
 #   WINEPREFIX, LOCPATH, LANG=ja_JP.UTF-8
 #   WINEDLLOVERRIDES   the crash dialog (winedbg) and the .NET and HTML installers off
@@ -61,6 +62,19 @@ if [ ! -e "$WINEPREFIX/.afx-ready" ]; then
   "$wineserver" -w
   touch "$WINEPREFIX/.afx-ready"
 fi
+
+# The window manager as in the other end-to-end tests, less its own Alt+Space and
+# Alt+F4: on Windows those keys belong to the program's system menu.
+if [ ! -e "$state/config/openbox/rc.xml" ]; then
+  mkdir -p "$state/config/openbox"
+  python3 - /etc/xdg/openbox/rc.xml "$state/config/openbox/rc.xml" <<'PY'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+text = re.sub(r'<keybind key="A-(space|F4)">.*?</keybind>', "", text, flags=re.S)
+open(sys.argv[2], "w", encoding="utf-8").write(text)
+PY
+fi
+export XDG_CONFIG_HOME="$state/config"
 
 trap stop_wineserver EXIT
 export WINESERVER="$wineserver"
