@@ -2,12 +2,14 @@
 // for the tests under Wine.
 //
 //   WindowProbe.exe dump TITLE
+//   WindowProbe.exe menu
 //
 // Finds the visible top-level window titled TITLE and prints one line per
 // control, in the dialog manager's order: identifier, class, check state, enabled
 // (1/0), focused (1/0), its rectangle on the screen (x, y, width, height; the X
 // server's root coordinates under Wine) and the text. Exits 1 when there is no such
 // window.
+// "menu" exits 0 while a popup menu (the window class #32768) is on the screen, else 1.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -38,8 +40,12 @@ std::wstring TextOf(HWND w) {
 
 // The wide entry point: Wine hands the narrow one its arguments in the system's code page.
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 2 && std::wstring(argv[1]) == L"menu") {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
+  }
   if (argc != 3 || std::wstring(argv[1]) != L"dump") {
-    Write(L"usage: WindowProbe dump TITLE\n");
+    Write(L"usage: WindowProbe dump TITLE | WindowProbe menu\n");
     return 2;
   }
   HWND dialog = FindWindowW(nullptr, argv[2]);

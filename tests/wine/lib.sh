@@ -41,3 +41,12 @@ click_control() {
   # shellcheck disable=SC2086
   xdotool mousemove $geo click 1
 }
+# Waits until a popup menu is open.
+wait_menu() {
+  local deadline=$((SECONDS + 20))
+  while [ $SECONDS -lt $deadline ]; do
+    "$WINE" "$PROBE" menu 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
