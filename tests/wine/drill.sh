@@ -42,7 +42,7 @@ marks=$(probe "$DRILL" | awk -F'\t' '$1 >= 1037 && $1 <= 1045 { print $10 }' | t
 echo "ok: 7 x 6 = 42 is 正, the empty lines 誤"
 
 click_control "$DRILL" 2
-wait_exit "$pid" 20 || fail "終了 did not end the drill"
+wait_exit "$pid" 60 || fail "終了 did not end the drill"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 echo "ok: 終了 ends the drill with 0"
 echo "4 passed, 0 failed"

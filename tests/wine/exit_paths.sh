@@ -29,7 +29,7 @@ for how in escape quit-button enter space close-box alt-f4; do
   # The dialog manager gave the first tab stop, "終了", the focus.
   wait_for 1 eval 'probe "$DRILL" | awk -F"\t" "\$1 == 2 { print \$5 }"' || fail "$how: 終了 is not focused"
   close_with "$DRILL" "$how" "$win"
-  wait_exit "$pid" 20 || fail "$how: pimo did not end"
+  wait_exit "$pid" 60 || fail "$how: pimo did not end"
   [ "$EXIT_CODE" = 0 ] || fail "$how: pimo's exit code $EXIT_CODE"
   echo "ok: $how ends pimo with 0"
   passed=$((passed + 1))
@@ -48,7 +48,7 @@ for how in escape quit-button enter-in-field close-box alt-f4; do
   else
     close_with "$SHEET" "$how" "$win"
   fi
-  wait_exit "$pid" 20 || fail "$how: pimox did not end"
+  wait_exit "$pid" 60 || fail "$how: pimox did not end"
   [ "$EXIT_CODE" = 0 ] || fail "$how: pimox's exit code $EXIT_CODE"
   echo "ok: $how ends pimox with 0"
   passed=$((passed + 1))

@@ -2,6 +2,27 @@
 # wine-session.sh. Builds on the helpers of the Linux end-to-end tests.
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
+# Wine's first program of a session also starts the prefix's services, which on a busy
+# machine can take longer than the Linux tests allow for a window.
+WAIT_LIMIT=${WAIT_LIMIT:-120}
+
+# Waits until a window whose name matches $1 is mapped and managed by the window
+# manager; prints its id.
+wait_window() {
+  local name=$1 id deadline=$((SECONDS + WAIT_LIMIT))
+  while [ $SECONDS -lt $deadline ]; do
+    for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null); do
+      if xprop -id "$id" WM_STATE 2>/dev/null | grep -q Normal; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  echo "wait_window: no managed window named '$name'; visible: $(xdotool search --onlyvisible --name . 2>/dev/null | tr '\n' ' ')" >&2
+  return 1
+}
+
 DRILL='マウスと音声で九九をマスターしよう。'
 SHEET='九九練習問題'
 ABOUT='バージョン情報 pimox'
@@ -14,7 +35,7 @@ control_text() { probe "$1" | awk -F"\t" -v id="$2" '$1 == id && !done { print $
 control_check() { probe "$1" | awk -F'\t' -v id="$2" '$1 == id && !done { print $3; done = 1 }'; }
 # Waits until COMMAND prints EXPECTED: wait_for EXPECTED COMMAND [ARGS...]
 wait_for() {
-  local want=$1 got= deadline=$((SECONDS + 20))
+  local want=$1 got= deadline=$((SECONDS + WAIT_LIMIT))
   shift
   while [ $SECONDS -lt $deadline ]; do
     got=$("$@") || true
@@ -26,7 +47,7 @@ wait_for() {
 }
 # Waits until no visible window is titled $1.
 wait_gone() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + WAIT_LIMIT))
   while [ $SECONDS -lt $deadline ]; do
     [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
     sleep 0.05
@@ -43,7 +64,7 @@ click_control() {
 }
 # Waits until a popup menu is open.
 wait_menu() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + WAIT_LIMIT))
   while [ $SECONDS -lt $deadline ]; do
     "$WINE" "$PROBE" menu 2>/dev/null && return 0
     sleep 0.05

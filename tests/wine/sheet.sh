@@ -52,5 +52,5 @@ echo "ok: a table's clear button empties that table only"
 
 focus_window "$win"
 xdotool key Escape
-wait_exit "$pid" 20 || fail "pimox did not end"
+wait_exit "$pid" 60 || fail "pimox did not end"
 echo "3 passed, 0 failed"

@@ -29,7 +29,7 @@ wait_for 1 eval '[ $(stat -c %s "$work/out.raw") -gt $((size + 8820)) ] && echo 
 kill "$rec"
 wait "$rec" 2>/dev/null || true
 xdotool key Escape
-wait_exit "$pid" 20 || fail "pimo did not end"
+wait_exit "$pid" 60 || fail "pimo did not end"
 
 read -r _ blocked_us size ok < <(tr -d "\r" <"$work/trace" | grep "^sound" | head -n 1) || fail "nothing played: $(cat "$work/trace")"
 [ "$ok" = 1 ] || fail "playback reported failure: $(cat "$work/trace")"
@@ -73,7 +73,7 @@ click_control "$DRILL" 1005
 wait_for 7 control_text "$DRILL" 1008 || fail "the drill took no click after the second failure"
 [ -z "$(xdotool search --onlyvisible --name '^pimo$' 2>/dev/null)" ] || fail "a second message box appeared"
 xdotool key Escape
-wait_exit "$pid" 20 || fail "pimo did not end"
+wait_exit "$pid" 60 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 echo "ok: no server, one message for two failures"
 echo "2 passed, 0 failed"
