@@ -4,6 +4,7 @@
 #   drill.sh BIN_DIR TEST_BIN_DIR
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
+need_exes "$1"
 bin=$1
 PROBE=$2/WindowProbe.exe
 work=$(mktemp -d)

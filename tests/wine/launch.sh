@@ -5,6 +5,7 @@
 #   launch.sh BIN_DIR TEST_BIN_DIR
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
+need_exes "$1"
 bin=$(cd "$1" && pwd)
 tbin=$(cd "$2" && pwd)
 PROBE=$tbin/WindowProbe.exe

@@ -23,6 +23,11 @@ wait_window() {
   return 1
 }
 
+# Skips the test (exit 77) when the cross build made no executables in $1.
+need_exes() {
+  [ -f "$1/pimo.exe" ] && [ -f "$1/pimox.exe" ] || { echo "SKIP: no pimo.exe and pimox.exe in $1" >&2; exit 77; }
+}
+
 DRILL='マウスと音声で九九をマスターしよう。'
 SHEET='九九練習問題'
 ABOUT='バージョン情報 pimox'

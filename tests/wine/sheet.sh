@@ -5,6 +5,7 @@
 #   sheet.sh BIN_DIR TEST_BIN_DIR
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
+need_exes "$1"
 bin=$1
 PROBE=$2/WindowProbe.exe
 field() { control_text "$SHEET" "$1"; }

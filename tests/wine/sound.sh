@@ -6,6 +6,7 @@
 #   sound.sh BIN_DIR TEST_BIN_DIR SOUNDS_DIR    (inside tests/fixtures/pulse-server.sh)
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
+need_exes "$1"
 bin=$1
 PROBE=$2/WindowProbe.exe
 sounds=$3
