@@ -117,6 +117,7 @@ public:
   }
   int runModal() override {
     show();
+    m_modal = true;
     MSG msg;
     while (!m_ended) {
       const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
@@ -131,14 +132,19 @@ public:
         DispatchMessageW(&msg);
       }
     }
+    m_modal = false;
     return m_result;
   }
   void endModal(int result) override {
     m_ended = true;
     m_result = result;
-    // Ending a dialog hides it at once; the loop wakes to see it ended.
-    ShowWindow(m_hwnd, SW_HIDE);
-    PostMessageW(m_hwnd, WM_NULL, 0, 0);
+    // A modal loop wakes to see the dialog ended; the window goes when its owner is
+    // enabled again, so that the owner gets the activation back. A modeless dialog
+    // is hidden at once.
+    if (m_modal)
+      PostMessageW(m_hwnd, WM_NULL, 0, 0);
+    else
+      ShowWindow(m_hwnd, SW_HIDE);
   }
   void systemCommand(unsigned sc) override {
     // The platform's handling, with the low bits and position of the original message.
@@ -310,6 +316,7 @@ private:
   WPARAM m_sysCommand = 0;
   LPARAM m_sysPosition = 0;
   bool m_ready = false;  // events reach the sink once the window exists for the layer
+  bool m_modal = false;
   bool m_ended = false;
   int m_result = -1;
 };

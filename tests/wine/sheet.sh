@@ -41,6 +41,8 @@ about=$(wait_window "$ABOUT") || fail "no version dialog from the system menu"
 focus_window "$about"
 xdotool key Return
 wait_gone "$ABOUT" || fail "Enter did not close the version dialog"
+# The sheet is active again, with the focus where it was.
+wait_for 1009 focused || fail "the sheet did not get the focus back"
 [ "$(field 1000)/$(field 1072)/$(field 1081)" = "2/○/○" ] || fail "the sheet changed across the version dialog"
 echo "ok: the system menu's item opens the version dialog, which leaves the sheet as it was"
 
