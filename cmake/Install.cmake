@@ -76,6 +76,42 @@ install(CODE [[
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
 ]])
 
+# Licence: the programs are GPL-3.0-or-later (LICENSE); the recordings inside pimo are
+# speech of a CC BY 3.0 voice, whose credit goes with them. Debian reads both from the
+# machine-readable copyright file in the package's doc folder.
+file(WRITE ${_stage}/copyright [=[
+Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: pimo
+Comment: pimo, the voice drill, and pimox, the practice sheet.
+
+Files: *
+Copyright: pimo maintainers
+License: GPL-3+
+ This program is free software: you can redistribute it and/or modify it under
+ the terms of the GNU General Public License as published by the Free Software
+ Foundation, either version 3 of the License, or (at your option) any later
+ version.
+ .
+ This program is distributed in the hope that it will be useful, but WITHOUT
+ ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS
+ FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.
+ .
+ On Debian systems, the complete text of the GNU General Public License
+ version 3 can be found in "/usr/share/common-licenses/GPL-3".
+
+Files: voice_drill/res/sounds/*
+Copyright: 2003-2012 Nagoya Institute of Technology, Department of Computer Science
+           2003-2008 Tokyo Institute of Technology, Interdisciplinary Graduate School of Science and Engineering
+License: CC-BY-3.0
+ The 174 voice recordings carried inside /usr/lib/pimo/pimo are speech
+ synthesised by Open JTalk with the HTS voice nitech-jp-atr503-m001, which is
+ licensed under the Creative Commons Attribution 3.0 licence; the recordings
+ are distributed under the same licence, with the credit above.
+ See https://creativecommons.org/licenses/by/3.0/ for its terms.
+]=])
+install(FILES ${_stage}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pimo)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+
 # Debian package "pimo": run-time libraries and the fonts only.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pimo)

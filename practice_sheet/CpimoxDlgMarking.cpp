@@ -13,6 +13,7 @@ CString ExpectedAnswer(int i) { return CString(std::to_string((i / 9 + 2) * (i %
 void CpimoxDlg::OnChangeAnswer() {
   // The sender is the answer field 1000 + i.
   const int i = LOWORD(GetCurrentMessage()->wParam) - 1000;
+  if (i < 0 || i >= 72) return;  // not an answer field
   UpdateData(TRUE);
   // Byte for byte: no trimming, no number parsing, no width folding.
   if (m_strAnswer[i] == ExpectedAnswer(i))

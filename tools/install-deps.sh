@@ -9,7 +9,7 @@ what=${1:-test}
 
 run_pkgs=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   binutils-mingw-w64-x86-64
   libpulse-dev libasound2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
@@ -17,8 +17,8 @@ run_pkgs=(
 test_pkgs=(
   xvfb openbox xdotool wmctrl x11-utils imagemagick
   pulseaudio pulseaudio-utils
-  espeak-ng sox
-  python3
+  sox
+  python3 locales
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file

@@ -8,6 +8,7 @@ void CpimoDlg::OnDigit() {
   const int id = LOWORD(GetCurrentMessage()->wParam);
   const int line = id == 1035 ? 1 : (id - 1134) / 10;
   const int digit = id == 1035 ? 0 : (id - 1134) % 10;
+  if (id != 1035 && (id < 1145 || id > 1233)) return;  // not a digit button
   const char text[2] = {static_cast<char>('0' + digit), '\0'};
   CString& answer = m_strAnswer[line - 1];
   m_nLength = answer.GetLength();
@@ -20,6 +21,7 @@ void CpimoDlg::OnDigit() {
 
 void CpimoDlg::OnClearLine() {
   const int line = LOWORD(GetCurrentMessage()->wParam) - 1233;
+  if (line < 1 || line > 9) return;  // not a line's "Ｃ"
   m_strAnswer[line - 1] = "";
   m_strMark[line - 1] = "";
   UpdateData(FALSE);

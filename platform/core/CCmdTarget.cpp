@@ -3,20 +3,12 @@
 
 namespace {
 thread_local const MSG* t_currentMessage = nullptr;
-
-// Keeps the current message for the duration of one handler, restoring the outer one
-// afterwards (handlers may send messages of their own).
-class CurrentMessageScope {
-public:
-  explicit CurrentMessageScope(const MSG& m) : m_saved(t_currentMessage) { t_currentMessage = &m; }
-  ~CurrentMessageScope() { t_currentMessage = m_saved; }
-  CurrentMessageScope(const CurrentMessageScope&) = delete;
-  CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
-
-private:
-  const MSG* m_saved;
-};
 }  // namespace
+
+CCmdTarget::CurrentMessageScope::CurrentMessageScope(const MSG& m) : m_saved(t_currentMessage) {
+  t_currentMessage = &m;
+}
+CCmdTarget::CurrentMessageScope::~CurrentMessageScope() { t_currentMessage = m_saved; }
 
 const CRuntimeClass* CCmdTarget::GetThisClass() {
   static const CRuntimeClass info{"CCmdTarget", CObject::GetThisClass()};
@@ -53,8 +45,12 @@ LRESULT CCmdTarget::Invoke(const AFX_MSGMAP_ENTRY* entry, const MSG& msg) {
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode) {
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_COMMAND, static_cast<UINT>(nCode), nID);
   if (e == nullptr) return FALSE;
-  const MSG* outer = GetCurrentMessage();
-  MSG msg = outer ? *outer : MSG{WM_COMMAND, (static_cast<WPARAM>(nCode) << 16) | nID, 0};
-  Invoke(e, msg);
+  // A command routed on from the window it was sent to (to the application, say) keeps
+  // that message; a command handled without one gets its own.
+  const MSG own{WM_COMMAND, (static_cast<WPARAM>(static_cast<WORD>(nCode)) << 16) | static_cast<WORD>(nID), 0};
+  const MSG* current = GetCurrentMessage();
+  const bool routed = current != nullptr && current->message == WM_COMMAND && LOWORD(current->wParam) == nID &&
+                      HIWORD(current->wParam) == static_cast<WORD>(nCode);
+  Invoke(e, routed ? *current : own);
   return TRUE;
 }

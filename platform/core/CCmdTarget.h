@@ -17,6 +17,20 @@ public:
   static const MSG* GetCurrentMessage();
 
 protected:
+  // Makes a message the current one for the lifetime of the scope and restores the
+  // previous one afterwards, at any depth of nesting: every message sent to a window
+  // is the current message while its handler runs, and only then.
+  class CurrentMessageScope {
+  public:
+    explicit CurrentMessageScope(const MSG& m);
+    ~CurrentMessageScope();
+    CurrentMessageScope(const CurrentMessageScope&) = delete;
+    CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
+
+  private:
+    const MSG* m_saved;
+  };
+
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
   // The first entry for message (and, for commands, code and identifier), or nullptr.

@@ -173,11 +173,13 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const MSG msg{message, wParam, lParam};
+  const CurrentMessageScope current(msg);
   if (message == WM_COMMAND) {
     if (OnCommand(wParam, lParam)) return 0;
     return DefWindowProc(message, wParam, lParam);
   }
-  if (const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0)) return Invoke(e, MSG{message, wParam, lParam});
+  if (const AFX_MSGMAP_ENTRY* e = FindEntry(message, 0, 0)) return Invoke(e, msg);
   return DefWindowProc(message, wParam, lParam);
 }
 

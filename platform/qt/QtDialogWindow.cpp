@@ -2,7 +2,6 @@
 // the window's part of the dialog manager's work.
 #include "QtDialogWindow.h"
 
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -27,6 +26,7 @@
 #include "IconData.h"
 #include "QtIconCache.h"
 #include "ResourceApi.h"
+#include "X11TextProperty.h"
 
 namespace {
 
@@ -96,7 +96,12 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
   setWindowModality(Qt::ApplicationModal);
 
   m_controls.reserve(t.items.size());
+  m_acceptedText.resize(t.items.size());
   for (size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(createControl(static_cast<int>(i), t.items[i]));
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) m_acceptedText[i] = e->text();
+    m_controls[i]->installEventFilter(this);
+  }
   // The tab order is the template order over tab stops.
   QWidget* prev = nullptr;
   for (int item : rules.tabOrder()) {
@@ -123,7 +128,9 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
       // Enter is the dialog manager's; buttons never take it as default buttons.
       b->setAutoDefault(false);
       b->setDefault(false);
-      connect(b, &QPushButton::clicked, this, [this, item] { m_events.OnControlClicked(item); });
+      connect(b, &QPushButton::clicked, this, [this, item] {
+        if (!isBlocked()) m_events.OnControlClicked(item);
+      });
       w = b;
       break;
     }
@@ -131,13 +138,15 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
     case afx::ControlKind::Radio: {
       auto* r = new ColorRadioButton(this);
       r->setText(caption);
-      connect(r, &QAbstractButton::clicked, this, [this, item] { m_events.OnControlClicked(item); });
-      // Only an outside toggle (an assistive technology's "Toggle" action) flips the button
+      connect(r, &QAbstractButton::clicked, this, [this, item] {
+        if (!isBlocked()) m_events.OnControlClicked(item);
+      });
+      // Only an outside toggle (a program setting the state directly) flips the button
       // by itself: undo it and take it as the click, so the dialog manager sets the check.
       connect(r, &QAbstractButton::toggled, this, [this, item, r](bool on) {
         const QSignalBlocker quiet(r);
         r->setChecked(!on);
-        m_events.OnControlClicked(item);
+        if (!isBlocked()) m_events.OnControlClicked(item);
       });
       w = r;
       break;
@@ -155,7 +164,18 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
       e->setFrame(d.style & WS_BORDER);
       e->setText(caption);
       connect(e, &QLineEdit::textChanged, this, [this, item, e] {
-        if (!e->applyingFormats()) m_events.OnEditChanged(item);
+        if (e->applyingFormats() || m_reverting) return;
+        QString& accepted = m_acceptedText[static_cast<size_t>(item)];
+        // A change that reached a blocked dialog from outside (an assistive
+        // technology's text call) is undone, as typing there would not have happened.
+        if (!m_writing && isBlocked()) {
+          m_reverting = true;
+          e->setText(accepted);
+          m_reverting = false;
+          return;
+        }
+        accepted = e->text();
+        m_events.OnEditChanged(item);
       });
       w = e;
       break;
@@ -246,8 +266,11 @@ void QtDialogWindow::setText(int item, std::string_view utf8) {
   // A leading U+FEFF is text like any other (it may have been typed): keep it.
   QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   const QString s = decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    m_writing = true;
+    e->setText(s);
+    m_writing = false;
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
   else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
   else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
 }
@@ -379,4 +402,34 @@ void QtDialogWindow::paintEvent(QPaintEvent* e) {
     if (op.kind == afx::PaintOp::Kind::EraseBackground) p.fillRect(rect(), palette().window());
     else if (op.icon) QtIconCache::Get(op.icon).paint(&p, QRect(op.x, op.y, 32, 32));
   }
+}
+
+bool QtDialogWindow::event(QEvent* e) {
+  const bool handled = QWidget::event(e);
+  // Qt has written the title by now; WM_NAME is written again in an encoding that
+  // does not depend on the locale.
+  if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange) afx::PublishX11Title(this);
+  return handled;
+}
+
+bool QtDialogWindow::isBlocked() const {
+  // Every dialog and message box of the layer is application-modal; the topmost one
+  // is the only window that takes input, as the platform disables a modal window's
+  // owner for as long as it runs.
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && modal != this;
+}
+
+bool QtDialogWindow::eventFilter(QObject* watched, QEvent* e) {
+  // The focus moves within a blocked dialog only by the dialog's own doing: a focus
+  // set from outside (an assistive technology) goes back where it was.
+  if (e->type() == QEvent::FocusIn) {
+    const int item = itemOf(qobject_cast<QWidget*>(watched));
+    if (item >= 0 && isBlocked() && m_focusItem >= 0 && item != m_focusItem) {
+      m_controls[static_cast<size_t>(m_focusItem)]->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+    if (item >= 0) m_focusItem = item;
+  }
+  return QWidget::eventFilter(watched, e);
 }

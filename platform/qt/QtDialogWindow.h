@@ -37,12 +37,17 @@ public:
   int itemOf(const QWidget* w) const;
   // Opens the system menu at a global position.
   void showSystemMenu(const QPoint& globalPos);
+  // True while another application-modal window (a nested dialog, a message box) is
+  // above this one: nothing from outside reaches this dialog's controls then.
+  bool isBlocked() const;
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
   QWidget* createControl(int item, const afx::DialogItem& d);
@@ -53,6 +58,12 @@ private:
   QtDialogWindow* m_owner;
   afx::DialogUnits m_units;
   std::vector<QWidget*> m_controls;
+  // Each edit's text as the dialog last took it, to undo a change that reached the
+  // edit while the dialog was blocked.
+  std::vector<QString> m_acceptedText;
+  bool m_writing = false;    // the layer is writing a control's text
+  bool m_reverting = false;  // a blocked change is being undone
+  int m_focusItem = -1;      // the control that last took the focus while not blocked
   QEventLoop* m_loop = nullptr;
   int m_result = -1;
   bool m_ending = false;

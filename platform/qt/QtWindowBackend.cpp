@@ -1,6 +1,7 @@
 // QtWindowBackend: application set-up, style, fonts, message boxes and the main loop.
 #include "QtWindowBackend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
@@ -10,14 +11,18 @@
 #include <QStyleFactory>
 
 #include "AfxConstants.h"
+#include "QtAccessibleRadio.h"
 #include "QtColors.h"
 #include "QtDialogWindow.h"
 
-QtWindowBackend::QtWindowBackend(int& argc, char** argv) {
-  if (QApplication::instance() == nullptr) m_ownedApp = std::make_unique<QApplication>(argc, argv);
+QtWindowBackend::QtWindowBackend(int argc, char** argv) {
+  static char fallbackName[] = "program";
+  m_qtArgv[0] = (argc > 0 && argv != nullptr && argv[0] != nullptr) ? argv[0] : fallbackName;
+  if (QApplication::instance() == nullptr) m_ownedApp = std::make_unique<QApplication>(m_qtArgc, m_qtArgv);
   // The program ends when its code says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
+  QAccessible::installFactory(&QtAccessibleRadio::Factory);
   qApp->installEventFilter(this);
 }
 

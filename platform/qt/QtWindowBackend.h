@@ -12,8 +12,12 @@ class QApplication;
 
 class QtWindowBackend : public QObject, public afx::WindowBackend {
 public:
-  // Uses the running QApplication, or creates one from argc/argv.
-  QtWindowBackend(int& argc, char** argv);
+  // Uses the running QApplication, or creates one. The programs take no arguments:
+  // Qt is given the program's name alone, never the rest of the command line, so
+  // that none of its own options (-platform, -display, -reverse, -style …) can stop
+  // a program or change its layout. Qt's configuration by the environment
+  // (QT_QPA_PLATFORM, QT_SCALE_FACTOR …) is honoured as usual.
+  QtWindowBackend(int argc, char** argv);
   ~QtWindowBackend() override;
 
   std::unique_ptr<afx::NativeWindow> createDialog(const afx::DialogTemplate& t, const afx::DialogManager& rules,
@@ -33,6 +37,9 @@ protected:
 
 private:
   void chooseStyle(bool themed);
+  // QApplication keeps references to its argument count and vector.
+  int m_qtArgc = 1;
+  char* m_qtArgv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> m_ownedApp;
   bool m_styleChosen = false;
   bool m_quitPosted = false;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The voice drill used through AT-SPI alone: its own session bus, the accessibility bus
-# and registry that the bus starts on demand, and the real pimo with Qt's accessibility
-# bridge on; tests/e2e/a11y_drill.py finds, presses and reads the controls.
+# A program used through AT-SPI alone: its own session bus, the accessibility bus and
+# registry that the bus starts on demand, and the real program with Qt's
+# accessibility bridge on; the Python script finds, presses and reads the controls.
 #
-#   x-session.sh run bash a11y.sh PIMO
+#   x-session.sh run bash a11y.sh PROGRAM SCRIPT.py TITLE
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-pimo=$1
-here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+script=$2
+title=$3
 # Debian's python with its gi bindings, not whichever python3 comes first on PATH.
 py=/usr/bin/python3
 
@@ -23,14 +24,16 @@ if [ "${AFX_A11Y_BUS:-}" != private ]; then
 fi
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent
-"$pimo" &
+export ALSA_CONFIG_PATH=/dev/null PYTHONDONTWRITEBYTECODE=1
+"$program" &
 pid=$!
-wait_window 'マウスと音声で九九をマスターしよう。' >/dev/null || { kill "$pid"; fail "no window"; }
+AFX_A11Y_WINDOW=$(wait_window --pid "$pid" "^$title\$") || { kill "$pid"; fail "no window"; }
+export AFX_A11Y_WINDOW
 status=0
-"$py" "$here/a11y_drill.py" || status=$?
-if ! wait_exit "$pid" 10; then
-  fail "pimo did not end after 終了 through AT-SPI"
+"$py" "$script" || status=$?
+if ! wait_exit "$pid" 20; then
+  fail "$(basename "$program") did not end after 終了 through AT-SPI"
 fi
-[ "$EXIT_CODE" = 0 ] || fail "pimo ended with $EXIT_CODE"
+[ "$EXIT_CODE" = 0 ] || fail "$(basename "$program") ended with $EXIT_CODE"
 [ "$status" = 0 ] || fail "AT-SPI checks failed"
-echo "ok: pimo used through AT-SPI, ended with 0"
+echo "ok: $(basename "$program") used through AT-SPI, ended with 0"

@@ -11,3 +11,10 @@ add_test(NAME e2e_pimo_sound
 set_tests_properties(e2e_pimo_sound PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 add_test(NAME e2e_pimox_sheet COMMAND bash ${_xsession} run bash ${_e2e}/pimox_sheet.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
 set_tests_properties(e2e_pimox_sheet PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+add_test(NAME e2e_locales
+         COMMAND bash ${_xsession} run bash ${_e2e}/locales.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>
+                 ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.rc)
+set_tests_properties(e2e_locales PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+add_test(NAME e2e_cmdline
+         COMMAND bash ${_xsession} run bash ${_e2e}/cmdline.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
+set_tests_properties(e2e_cmdline PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -139,17 +139,15 @@ export QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent
 cd "$work"
 PATH=/usr/bin:/bin "$root/usr/bin/pimo" &
 pid=$!
-win=$(wait_window 'マウスと音声で九九をマスターしよう。') || fail "the unpacked pimo shows no window"
+win=$(wait_window --pid "$pid" '^マウスと音声で九九をマスターしよう。$') || fail "the unpacked pimo shows no window"
 xprop -id "$win" WM_CLASS | grep -q '"pimo"' || fail "WM_CLASS $(xprop -id "$win" WM_CLASS) does not match StartupWMClass=pimo"
-focus_window "$win"
-xdotool key shift+Tab   # the launch button, "九九練習問題", is the last tab stop
-sleep 0.1
-xdotool key space
+focus_window "$win" || fail "no focus on the unpacked pimo"
+xdotool key shift+Tab space  # the launch button, "九九練習問題", is the last tab stop
 sheet=$(wait_window '^九九練習問題$') || fail "the unpacked pimo started no pimox"
-sheet_pid=$(xdotool getwindowpid "$sheet" 2>/dev/null || true)
+sheet_pid=$(x_cardinal "$sheet" _NET_WM_PID)
 [ -n "$sheet_pid" ] && [ "$(readlink "/proc/$sheet_pid/exe")" = "$root/usr/lib/pimo/pimox" ] \
   || fail "the sheet that started is not $root/usr/lib/pimo/pimox"
-focus_window "$win"
+focus_window "$win" || fail "no focus on the unpacked pimo"
 xdotool key Escape
 wait_exit "$pid" 10 || fail "the unpacked pimo did not end on Escape"
 [ "$EXIT_CODE" = 0 ] || fail "the unpacked pimo ended with $EXIT_CODE"

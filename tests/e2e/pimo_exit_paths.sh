@@ -9,8 +9,8 @@ title='マウスと音声で九九をマスターしよう。'
 for how in escape quit-button enter space close-box; do
   "$pimo" &
   pid=$!
-  win=$(wait_window "$title") || fail "$how: no window"
-  focus_window "$win"
+  win=$(wait_window --pid "$pid" "^$title\$") || fail "$how: no window"
+  focus_window "$win" || fail "$how: no focus"
   case $how in
     escape) xdotool key Escape ;;
     # "終了" has the focus when the dialog opens: Enter and Space press it.

@@ -24,22 +24,21 @@ sed -i "s#starts#planted#" "$work/cwd/pimox"
 start_pimo() {
   PATH=/usr/bin:/bin "$work/app/pimo" &
   pid=$!
-  win=$(wait_window "$title") || fail "no window"
-  focus_window "$win"
+  win=$(wait_window --pid "$pid" "^$title\$") || fail "no window"
+  focus_window "$win" || fail "no focus"
 }
 
 press_launch() {
   # The launch button is the last tab stop: Shift+Tab from "終了" reaches it.
-  xdotool key shift+Tab
-  sleep 0.1
-  xdotool key space
+  xdotool key shift+Tab space
 }
 
 cd "$work/cwd"
 start_pimo
 press_launch "$win"
 xdotool key space
-for _ in $(seq 100); do [ "$(wc -l <"$work/starts" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.05; done
+starts() { [ "$(wc -l <"$work/starts" 2>/dev/null || echo 0)" -ge "$1" ]; }
+wait_until "$E2E_TIMEOUT" starts 2 || fail "expected 2 starts, got $(cat "$work/starts" 2>/dev/null)"
 [ "$(wc -l <"$work/starts")" -eq 2 ] || fail "expected 2 starts, got $(cat "$work/starts" 2>/dev/null)"
 [ ! -e "$work/planted" ] || fail "the pimox in the current folder was started"
 # No arguments were passed.
@@ -60,10 +59,11 @@ echo "ok: two presses start two sheets beside pimo, which outlive it"
 rm "$work/app/pimox"
 start_pimo
 press_launch "$win"
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "pimo ended after a press with no pimox"
+# Keys are handled in order: the Escape after the press ends a pimo that handled the
+# press and went on, with 0; no other window has come up meanwhile.
 xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"; code=$EXIT_CODE
-[ "$code" = 0 ] || fail "exit code $code"
+[ "$code" = 0 ] || fail "exit code $code after a press with no pimox"
+[ -z "$(find_windows .)" ] || fail "a window came up: $(dump_windows)"
 echo "ok: no pimox, nothing happens"
 echo "2 passed, 0 failed"

@@ -17,16 +17,19 @@ click() { xdotool mousemove --window "$win" "$(cx "$@")" "$(cy "$@")" click 1; }
 
 parec -d test.monitor --format=s16le --channels=2 --rate=11025 --latency-msec=10 >"$work/out.raw" &
 rec=$!
-sleep 0.5
+recording() { [ -n "$(pactl list short source-outputs 2>/dev/null)" ]; }
+wait_until 20 recording || fail "the monitor is not recorded"
 AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace" &
 pid=$!
-win=$(wait_window "$title") || fail "no window"
-focus_window "$win"
+win=$(wait_window --pid "$pid" "^$title\$") || fail "no window"
+focus_window "$win" || fail "no focus"
 click 227 22 17 8     # table "７"
-sleep 0.2
 click 304 65 21 12    # "音声" of line 1: 7 x 1, recording 408
-for _ in $(seq 100); do grep -q '^sound' "$work/trace" && break; sleep 0.05; done
-sleep 0.5
+played() { grep -q '^sound' "$work/trace"; }
+wait_until "$E2E_TIMEOUT" played || fail "nothing played: $(cat "$work/trace")"
+# The whole recording has reached the monitor once its last audible samples are there.
+reached() { python3 "$(dirname "$0")/wave_in_raw.py" "$res/sounds/408.wav" "$work/out.raw"; }
+wait_until 20 reached || fail "the recording did not reach the sink unchanged"
 kill "$rec"; wait "$rec" 2>/dev/null || true
 xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"
@@ -61,20 +64,23 @@ PY
 # Without a sound server: the message appears once, later presses are silent.
 PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace2" &
 pid=$!
-win=$(wait_window "$title") || fail "no window"
-focus_window "$win"
+win=$(wait_window --pid "$pid" "^$title\$") || fail "no window"
+focus_window "$win" || fail "no focus"
 click 29 33 12 13     # numeral "１"
-box=$(wait_window '^pimo$') || fail "no message box"
-focus_window "$box"
+box=$(wait_window --pid "$pid" '^pimo$') || fail "no message box"
+focus_window "$box" || fail "no focus on the message box"
 xdotool key Return
-sleep 0.3
-focus_window "$win"
+wait_gone "$box" || fail "the message box did not close"
+focus_window "$win" || fail "no focus"
+# A second box would be modal and keep the third click from being handled.
 click 58 33 12 13     # numeral "２"
-sleep 0.5
-[ -z "$(xdotool search --onlyvisible --name '^pimo$' 2>/dev/null)" ] || fail "a second message box appeared"
-[ "$(grep -c '^sound' "$work/trace2")" = 2 ] || fail "expected two attempts: $(cat "$work/trace2")"
+click 29 33 12 13     # numeral "１"
+attempts() { [ "$(grep -c '^sound' "$work/trace2")" -ge 3 ]; }
+wait_until "$E2E_TIMEOUT" attempts || fail "expected three attempts: $(cat "$work/trace2")"
+[ -z "$(find_windows '^pimo$' "$pid")" ] || fail "a second message box appeared"
+[ "$(grep -c '^sound' "$work/trace2")" = 3 ] || fail "expected three attempts: $(cat "$work/trace2")"
 xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
-echo "ok: no server, one message for two failures"
+echo "ok: no server, one message for three failures"
 echo "2 passed, 0 failed"

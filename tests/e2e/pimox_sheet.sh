@@ -22,47 +22,49 @@ same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || tru
 
 PULSE_SERVER=unix:/nonexistent "$work/app/pimo" &
 drill=$!
-win=$(wait_window 'マウスと音声で九九をマスターしよう。') || fail "no drill"
-focus_window "$win"
-xdotool key shift+Tab
-xdotool key space
-sheet=$(wait_window '九九練習問題') || fail "the drill's button started no sheet"
-focus_window "$sheet"
+win=$(wait_window --pid "$drill" '^マウスと音声で九九をマスターしよう。$') || fail "no drill"
+focus_window "$win" || fail "no focus on the drill"
+xdotool key shift+Tab space
+sheet=$(wait_window '^九九練習問題$') || fail "the drill's button started no sheet"
+sheet_pid=$(x_cardinal "$sheet" _NET_WM_PID)
+focus_window "$sheet" || fail "no focus on the sheet"
 mark_shot empty
+# Waits until the mark field's picture differs from each of the named pictures.
+mark_differs() {
+  mark_shot now || return 1
+  local other
+  for other in "$@"; do ! same now "$other" || return 1; done
+}
 # "終了" has the focus; Tab reaches the answer of 2 x 1.
 xdotool key Tab
 xdotool type 3
-sleep 0.3
+wait_until 20 mark_differs empty || fail "typing a wrong answer left the mark empty"
 mark_shot wrong
-! same empty wrong || fail "typing a wrong answer left the mark empty"
 xdotool key BackSpace
 xdotool type 2
-sleep 0.3
+wait_until 20 mark_differs empty wrong || fail "the right answer shows the same mark as a wrong one"
 mark_shot right
-! same wrong right || fail "the right answer shows the same mark as a wrong one"
 echo "ok: a keystroke marks the field at once"
 
 # The system menu's last item opens the version dialog; OK returns to the sheet. The
 # window manager keeps Alt+Space for itself, so the menu is opened with a right-click
 # on the sheet's background.
 xdotool mousemove --window "$sheet" "$(px 390)" "$(py 200)" click 3
-sleep 0.3
+wait_popup "$sheet_pid" >/dev/null || fail "no system menu"
 xdotool key Up Return
-about=$(wait_window 'バージョン情報 pimox') || fail "no version dialog"
-focus_window "$about"
+about=$(wait_window --pid "$sheet_pid" '^バージョン情報 pimox$') || fail "no version dialog"
+focus_window "$about" || fail "no focus on the version dialog"
 xdotool key Return
-for _ in $(seq 40); do [ -z "$(xdotool search --onlyvisible --name 'バージョン情報 pimox' 2>/dev/null)" ] && break; sleep 0.05; done
-[ -z "$(xdotool search --onlyvisible --name 'バージョン情報 pimox' 2>/dev/null)" ] || fail "version dialog did not close"
-focus_window "$sheet"
+wait_gone "$about" || fail "version dialog did not close"
+focus_window "$sheet" || fail "no focus on the sheet"
 mark_shot after
 same right after || fail "the mark changed across the version dialog"
 echo "ok: the version dialog opens from the system menu and leaves the sheet as it was"
 
 # Enter in an answer field ends the sheet; the drill keeps running.
-sheet_pid=$(xdotool getwindowpid "$sheet")
 xdotool key Return
-for _ in $(seq 100); do kill -0 "$sheet_pid" 2>/dev/null || break; sleep 0.05; done
-! kill -0 "$sheet_pid" 2>/dev/null || fail "Enter did not end the sheet"
+gone() { ! kill -0 "$1" 2>/dev/null; }
+wait_until 20 gone "$sheet_pid" || fail "Enter did not end the sheet"
 kill -0 "$drill" || fail "the drill ended with the sheet"
 echo "ok: Enter ends the sheet, the drill goes on"
 
@@ -70,8 +72,8 @@ echo "ok: Enter ends the sheet, the drill goes on"
 for how in escape quit close-box; do
   "$work/app/pimox" --ignored argument &
   pid=$!
-  sheet=$(wait_window '九九練習問題') || fail "$how: no sheet"
-  focus_window "$sheet"
+  sheet=$(wait_window --pid "$pid" '^九九練習問題$') || fail "$how: no sheet"
+  focus_window "$sheet" || fail "$how: no focus"
   case $how in
     escape) xdotool key Escape ;;
     quit) xdotool mousemove --window "$sheet" "$(px $((367 + 15)))" "$(py $((275 + 5)))" click 1 ;;
@@ -81,7 +83,7 @@ for how in escape quit close-box; do
   wait_exit "$pid" 10 || fail "$how: pimox did not end"
   echo "ok: $how ends pimox (exit code $EXIT_CODE)"
 done
-focus_window "$win"
+focus_window "$win" || fail "no focus on the drill"
 xdotool key Escape
 wait_exit "$drill" 10 || fail "the drill did not end"
 [ "$EXIT_CODE" = 0 ] || fail "drill exit code $EXIT_CODE"

@@ -34,7 +34,7 @@ wait_traces() {
   done
   fail "expected $2 sound calls, got: $(cat "$1")"
 }
-boxes() { xdotool search --onlyvisible --name '^pimo$' 2>/dev/null | wc -l; }
+boxes() { find_windows '^pimo$' "$pid" | wc -l; }
 # Every call of trace file $1 ended within the bound; prints the longest in ms.
 check_bounds() {
   awk -v bound="$bound_us" -v what="$2" '
@@ -45,20 +45,19 @@ check_bounds() {
 # Answers the one message box of the run; fails if none comes or a second one stays.
 answer_box() {
   local box
-  box=$(wait_window '^pimo$') || fail "$1: no message box"
-  focus_window "$box"
+  box=$(wait_window --pid "$pid" '^pimo$') || fail "$1: no message box"
+  focus_window "$box" || fail "$1: no focus on the message box"
   xdotool key Return
-  sleep 0.3
-  [ "$(boxes)" = 0 ] || fail "$1: the message box did not close"
+  wait_gone "$box" || fail "$1: the message box did not close"
 }
 start_pimo() {
   AFX_SOUND_TRACE=1 "$@" "$pimo" 2>"$trace" &
   pid=$!
-  win=$(wait_window "$title") || fail "no window"
-  focus_window "$win"
+  win=$(wait_window --pid "$pid" "^$title\$") || fail "no window"
+  focus_window "$win" || fail "no focus"
 }
 end_pimo() {
-  focus_window "$win"
+  focus_window "$win" || fail "$1: no focus"
   xdotool key Escape
   wait_exit "$pid" 15 || fail "$1: pimo did not end"
   [ "$EXIT_CODE" = 0 ] || fail "$1: exit code $EXIT_CODE"
@@ -75,29 +74,28 @@ SH
 chmod +x "$work/app/pimox"
 PATH=/usr/bin:/bin "$work/app/pimo" &
 pid=$!
-win=$(wait_window "$title") || fail "no window"
-focus_window "$win"
+win=$(wait_window --pid "$pid" "^$title\$") || fail "no window"
+focus_window "$win" || fail "no focus"
 xdotool key shift+Tab   # from "終了", the first tab stop, back to the launch button
-sleep 0.1
-for _ in $(seq 20); do xdotool key space; sleep 0.05; done
-for _ in $(seq 200); do [ "$(wc -l <"$work/starts" 2>/dev/null || echo 0)" -ge 20 ] && break; sleep 0.05; done
-sleep 0.5
-[ "$(wc -l <"$work/starts")" -eq 20 ] || fail "expected 20 starts, got $(wc -l <"$work/starts")"
-zombies() { ps -eo ppid=,stat= | awk -v p="$pid" '$1 == p && $2 ~ /^Z/' | wc -l; }
-[ "$(zombies)" = 0 ] || fail "pimo has zombie children: $(ps -eo pid,ppid,stat,comm | awk -v p="$pid" '$2 == p')"
+for _ in $(seq 20); do xdotool key space; done
+starts() { [ "$(wc -l <"$work/starts" 2>/dev/null || echo 0)" -ge 20 ]; }
+wait_until "$E2E_TIMEOUT" starts || fail "expected 20 starts, got $(wc -l <"$work/starts")"
+# Each start waits for its intermediate child, so pimo has no child left at any time
+# a sheet is running; and once the sheets end, none of them becomes pimo's zombie.
+no_children() { [ "$(ps -eo ppid= | awk -v p="$pid" '$1 == p' | wc -l)" = 0 ]; }
+wait_until 20 no_children || fail "pimo keeps children: $(ps -eo pid,ppid,stat,comm | awk -v p="$pid" '$2 == p')"
 while read -r spid; do
   state=$(ps -o stat= -p "$spid" | cut -c1)
   [ -n "$state" ] || fail "sheet $spid is not running"
   [ "$state" != Z ] || fail "sheet $spid is a zombie"
 done <"$work/starts"
-# The sheets end while the drill runs: still no zombie of pimo's.
 while read -r spid; do kill "$spid"; done <"$work/starts"
-sleep 0.5
-[ "$(zombies)" = 0 ] || fail "zombies after the sheets ended: $(ps -eo pid,ppid,stat,comm | awk -v p="$pid" '$2 == p')"
-kill -0 "$pid" || fail "pimo ended"
+no_children || fail "children after the sheets ended: $(ps -eo pid,ppid,stat,comm | awk -v p="$pid" '$2 == p')"
+# Keys are handled in order: once Escape has ended pimo, every press was handled.
 xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+[ "$(wc -l <"$work/starts")" -eq 20 ] || fail "expected 20 starts, got $(wc -l <"$work/starts")"
 echo "ok: 20 presses, 20 sheets, no zombies"
 
 # --- No sound server --------------------------------------------------------------------
@@ -129,7 +127,7 @@ wait_traces "$trace" 2 15
 awk '/^sound/ && $4 != 0 { exit 1 }' "$trace" || fail "stopped server: a call reported success: $(cat "$trace")"
 # The server goes on: the drill plays again.
 kill -CONT "$AFX_TEST_PULSE_PID"
-sleep 1
+wait_until 20 pactl info >/dev/null || fail "the server did not go on"
 table2
 voice1
 wait_traces "$trace" 3 15
@@ -142,9 +140,9 @@ check_bounds "$trace" "stopped server"
 trace=$work/killed
 start_pimo env
 click 297 22 17 8    # table "９"
-sleep 0.2
 voice9               # 9 x 9, the longest kind of recording
-sleep 0.4
+playing() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
+wait_until 20 playing || fail "killed server: the recording did not start"
 kill -KILL "$AFX_TEST_PULSE_PID"
 wait_traces "$trace" 1 10
 head -n 1 "$trace" | awk '$4 != 0 { exit 1 }' || fail "killed server: the cut recording reported success: $(cat "$trace")"

@@ -9,3 +9,11 @@ target_compile_definitions(tst_recordings PRIVATE
   READINGS_TSV="${CMAKE_SOURCE_DIR}/tools/readings.tsv")
 target_link_libraries(tst_recordings PRIVATE Qt6::Core Qt6::Test)
 add_test(NAME tst_recordings COMMAND tst_recordings)
+
+# The phoneme guard of tools/make_recordings.sh, on traces Open JTalk wrote; needs
+# python3 but no speech engine.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME tst_recordings_guard
+           COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/test_check_phonemes.py)
+endif()

@@ -2,6 +2,7 @@
 // the readings table tools/readings.tsv and the one RIFF WAVE layout the voice
 // drill plays: 174 files for identifiers 300..473, "fmt " (PCM, 2 ch, 11025 Hz,
 // 16 bits), "data", one LIST/INFO chunk with a single ISFT entry, nothing else.
+// The ISFT entry carries the credit that the voice's licence (CC BY 3.0) asks for.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@ constexpr int kLastId = 473;
 constexpr int kCount = kLastId - kFirstId + 1;
 constexpr double kMinSeconds = 0.51;
 constexpr double kMaxSeconds = 1.58;
+constexpr double kNumeralMaxSeconds = 0.93;
+constexpr int kFirstNumeralId = 462;
 constexpr std::uint32_t kBytesPerSecond = 44100;
 
 QString resDir() { return QStringLiteral(RECORDINGS_DIR); }
@@ -54,9 +57,9 @@ void putLe16(QByteArray& b, qsizetype at, std::uint16_t v) {
 
 // Walks the image chunk by chunk. Returns an empty string when the image has
 // exactly the expected layout, otherwise the first fault found. On success
-// *dataOffset / *dataSize locate the samples.
+// *dataOffset / *dataSize locate the samples and *software holds the ISFT text.
 QString checkWaveImage(const QByteArray& img, qsizetype* dataOffset = nullptr,
-                       std::uint32_t* dataSize = nullptr) {
+                       std::uint32_t* dataSize = nullptr, QByteArray* software = nullptr) {
   const qsizetype n = img.size();
   if (n < 12) return QStringLiteral("shorter than a RIFF header (%1 bytes)").arg(n);
   if (img.first(4) != "RIFF") return QStringLiteral("does not start with RIFF");
@@ -112,6 +115,7 @@ QString checkWaveImage(const QByteArray& img, qsizetype* dataOffset = nullptr,
       const QByteArray name = text.chopped(1);
       if (std::ranges::any_of(name, [](char c) { return c < 0x20 || c > 0x7e; }))
         return QStringLiteral("ISFT text holds characters other than printable ASCII");
+      if (software) *software = name;
     }
     at = next;
   }
@@ -121,11 +125,11 @@ QString checkWaveImage(const QByteArray& img, qsizetype* dataOffset = nullptr,
 
 // Reading of a number as the multiplication table recites a product.
 QString recitedNumber(int n) {
-  static const char* const ones[] = {"",     "いち", "に",   "さん", "し",
-                                     "ご",   "ろく", "しち", "はち", "く"};
-  static const char* const tens[] = {"", "", "に", "さん", "し", "ご", "ろく", "しち", "はち"};
+  static const char* const ones[] = {"",     "イチ", "ニ",   "サン", "シ",
+                                     "ゴ",   "ロク", "シチ", "ハチ", "ク"};
+  static const char* const tens[] = {"", "", "ニ", "サン", "シ", "ゴ", "ロク", "シチ", "ハチ"};
   if (n < 10) return QString::fromUtf8(ones[n]);
-  return QString::fromUtf8(tens[n / 10]) + QStringLiteral("じゅう") + QString::fromUtf8(ones[n % 10]);
+  return QString::fromUtf8(tens[n / 10]) + QStringLiteral("ジュウ") + QString::fromUtf8(ones[n % 10]);
 }
 
 // tools/readings.tsv without its comment lines, split into columns.
@@ -153,7 +157,7 @@ int answerId(int t, int r) { return 309 + 18 * (t - 1) + (r - 1); }
 QByteArray validImage() {
   QByteArray samples(4 * 6000, '\0');
   for (qsizetype i = 0; i < samples.size(); i += 2) putLe16(samples, i, std::uint16_t(i % 4000));
-  const QByteArray text("pimo make_recordings (espeak-ng, sox)", 38);  // with its NUL
+  const QByteArray text("pimo make_recordings (Open JTalk, CC BY 3.0).", 46);  // with its NUL
   QByteArray img("RIFF\0\0\0\0WAVE", 12);
   img += QByteArray("fmt \x10\0\0\0", 8);
   img += QByteArray("\x01\0\x02\0\x11\x2b\0\0\x44\xac\0\0\x04\0\x10\0", 16);
@@ -282,8 +286,9 @@ private slots:
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     const double seconds = double(dataSize) / kBytesPerSecond;
-    QVERIFY2(seconds >= kMinSeconds && seconds <= kMaxSeconds,
-             qPrintable(QStringLiteral("%1 s").arg(seconds)));
+    const double longest = id >= kFirstNumeralId ? kNumeralMaxSeconds : kMaxSeconds;
+    QVERIFY2(seconds >= kMinSeconds && seconds <= longest,
+             qPrintable(QStringLiteral("%1 s, not %2..%3 s").arg(seconds).arg(kMinSeconds).arg(longest)));
 
     // Not clipped, and not silent.
     int peak = 0;
@@ -337,12 +342,30 @@ private slots:
     for (int i = 0; i < kCount; ++i) QCOMPARE(ids[i], kFirstId + i);
   }
 
+  // Every file names the engine and the voice's licence in its ISFT entry, and
+  // all say the same: they come from one run of the one generator.
+  void softwareEntryCreditsTheVoice() {
+    QByteArray first;
+    for (int id = kFirstId; id <= kLastId; ++id) {
+      QByteArray software;
+      QVERIFY2(checkWaveImage(readAll(wavPath(id)), nullptr, nullptr, &software).isEmpty(),
+               qPrintable(QString::number(id)));
+      if (id == kFirstId) first = software;
+      QVERIFY2(software == first, qPrintable(QStringLiteral("%1: %2").arg(id).arg(QString::fromLatin1(software))));
+    }
+    for (const char* credit : {"Open JTalk", "nitech-jp-atr503-m001", "Nagoya Institute of Technology",
+                               "CC BY 3.0"})
+      QVERIFY2(first.contains(credit), qPrintable(QStringLiteral("ISFT \"%1\" lacks \"%2\"")
+                                                      .arg(QString::fromLatin1(first), QLatin1String(credit))));
+  }
+
   // Every id once, in order, with the kind, table and line its place in the
-  // catalogue gives, and a hiragana text.
+  // catalogue gives, and a katakana text: the engine reads hiragana は as the
+  // particle ワ and kanji numerals as numbers.
   void readingsTableFollowsCatalogue() {
     const std::vector<QStringList> rows = readingRows();
     QCOMPARE(int(rows.size()), kCount);
-    static const QRegularExpression hiragana(QStringLiteral("^[\\x{3041}-\\x{309f}]+$"));
+    static const QRegularExpression katakana(QStringLiteral("^[\\x{30a1}-\\x{30fc}]+$"));
     for (int i = 0; i < kCount; ++i) {
       const QStringList& row = rows[i];
       const int id = kFirstId + i;
@@ -360,7 +383,7 @@ private slots:
       QCOMPARE(row[1], kind);
       QCOMPARE(row[2], table);
       QCOMPARE(row[3], line);
-      QVERIFY2(hiragana.match(row[4]).hasMatch(), qPrintable(row.join('|')));
+      QVERIFY2(katakana.match(row[4]).hasMatch(), qPrintable(row.join('|')));
     }
   }
 
@@ -379,7 +402,7 @@ private slots:
     // Products below ten are joined to the problem by "が"; larger ones are not.
     const auto voice = textOf(voiceId(t, r));
     QVERIFY(voice);
-    QCOMPARE(voice->endsWith(QStringLiteral("が")), t * r < 10);
+    QCOMPARE(voice->endsWith(QStringLiteral("ガ")), t * r < 10);
   }
 
   // The readings a child is most likely to hear wrong from a careless table.
@@ -391,11 +414,11 @@ private slots:
       int t, r;
       const char* text;
     } cases[] = {
-        {1, 1, "いんいちが"}, {1, 9, "いんくが"}, {2, 2, "ににんが"}, {2, 3, "にさんが"},
-        {3, 3, "さざんが"},   {3, 6, "さぶろく"}, {3, 8, "さんぱ"},   {4, 4, "しし"},
-        {4, 5, "しご"},       {4, 8, "しは"},     {5, 5, "ごご"},     {5, 9, "ごっく"},
-        {6, 6, "ろくろく"},   {6, 9, "ろっく"},   {7, 6, "しちろく"}, {7, 7, "しちしち"},
-        {8, 4, "はっし"},     {8, 8, "はっぱ"},   {8, 9, "はっく"},   {9, 9, "くく"},
+        {1, 1, "インイチガ"}, {1, 9, "インクガ"}, {2, 2, "ニニンガ"}, {2, 3, "ニサンガ"},
+        {3, 3, "サザンガ"},   {3, 6, "サブロク"}, {3, 8, "サンパ"},   {4, 4, "シシ"},
+        {4, 5, "シゴ"},       {4, 8, "シハ"},     {5, 5, "ゴゴ"},     {5, 9, "ゴック"},
+        {6, 6, "ロクロク"},   {6, 9, "ロック"},   {7, 6, "シチロク"}, {7, 7, "シチシチ"},
+        {8, 4, "ハッシ"},     {8, 8, "ハッパ"},   {8, 9, "ハック"},   {9, 9, "クク"},
     };
     for (const auto& c : cases)
       QTest::addRow("%dx%d", c.t, c.r) << c.t << c.r << QString::fromUtf8(c.text);
@@ -409,7 +432,7 @@ private slots:
 
   void numeralReadings() {
     const QStringList want = QString::fromUtf8(
-        "いち に さん し よん ご ろく しち なな はち く きゅう").split(' ');
+        "イチ ニ サン シ ヨン ゴ ロク シチ ナナ ハチ ク キュウ").split(' ');
     for (int k = 0; k < want.size(); ++k)
       QCOMPARE(textOf(462 + k).value_or(QString()), want[k]);
   }

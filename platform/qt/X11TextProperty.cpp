@@ -1,0 +1,123 @@
+// X11TextProperty: WM_NAME in an encoding that reads right in every locale.
+//
+// Qt writes WM_NAME in the encoding of the process's locale; with no locale set (a
+// fresh system, a container, a root shell over ssh) that is the title's raw UTF-8
+// bytes labelled as ISO 8859-1, which window managers and tools show as mojibake.
+// _NET_WM_NAME (UTF-8) is always right and needs nothing from us.
+#include "X11TextProperty.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <array>
+#include <cstdlib>
+#include <iconv.h>
+#include <xcb/xcb.h>
+
+namespace afx {
+namespace {
+
+// Decodes UTF-8 into code points; false on a malformed sequence.
+bool DecodeUtf8(std::string_view s, std::u32string& out) {
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + static_cast<size_t>(len) > s.size()) return false;
+    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k < len; ++k) {
+      const auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((cb >> 6) != 2) return false;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    static constexpr std::array<char32_t, 5> minimum{0, 0, 0x80, 0x800, 0x10000};
+    if (c < minimum[static_cast<size_t>(len)] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    out.push_back(c);
+    i += static_cast<size_t>(len);
+  }
+  return true;
+}
+
+// ISO-2022-JP through the C library's converter: ASCII and JIS X 0208 only.
+std::optional<std::string> ToIso2022Jp(std::string_view utf8) {
+  iconv_t cd = iconv_open("ISO-2022-JP", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string in(utf8), out(utf8.size() * 4 + 16, '\0');
+  char* src = in.data();
+  size_t srcLeft = in.size();
+  char* dst = out.data();
+  size_t dstLeft = out.size();
+  const bool ok = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) &&
+                  iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+// ISO-2022-JP to compound text: the short designation ESC $ B becomes the full
+// ESC $ ( B, and ESC ( B (ASCII) stays. Any other designation (JIS X 0201 Roman, the
+// 1978 set) has no place in compound text.
+std::optional<std::string> CompoundFromIso2022Jp(std::string_view jis) {
+  std::string out;
+  for (size_t i = 0; i < jis.size(); ++i) {
+    if (jis[i] != '\x1b') {
+      out += jis[i];
+      continue;
+    }
+    const std::string_view esc = jis.substr(i, 3);
+    if (esc == "\x1b$B") out += "\x1b$(B";
+    else if (esc == "\x1b(B") out += esc;
+    else return std::nullopt;
+    i += 2;
+  }
+  return out;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
+  const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data());
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+  if (reply == nullptr) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  free(reply);
+  return atom;
+}
+
+}  // namespace
+
+std::optional<X11TextProperty> EncodeX11TextProperty(std::string_view utf8) {
+  std::u32string text;
+  if (!DecodeUtf8(utf8, text)) return std::nullopt;
+  bool latin1 = true;
+  for (char32_t c : text) {
+    // A title is one line of printable text; ICCCM text allows tab and newline only.
+    if ((c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c < 0xA0)) return std::nullopt;
+    if (c > 0xFF) latin1 = false;
+  }
+  if (latin1) {
+    std::string bytes;
+    for (char32_t c : text) bytes += static_cast<char>(c);
+    return X11TextProperty{X11TextProperty::Type::String, bytes};
+  }
+  if (auto jis = ToIso2022Jp(utf8))
+    if (auto compound = CompoundFromIso2022Jp(*jis))
+      return X11TextProperty{X11TextProperty::Type::CompoundText, *compound};
+  return X11TextProperty{X11TextProperty::Type::Utf8String, std::string(utf8)};
+}
+
+void PublishX11Title(QWidget* w) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || w == nullptr || !w->testAttribute(Qt::WA_WState_Created)) return;
+  xcb_connection_t* c = x11->connection();
+  const QByteArray title = w->windowTitle().toUtf8();
+  const auto prop = EncodeX11TextProperty(std::string_view(title.constData(), static_cast<size_t>(title.size())));
+  if (c == nullptr || !prop) return;
+  xcb_atom_t type = XCB_ATOM_STRING;
+  if (prop->type == X11TextProperty::Type::CompoundText) type = Atom(c, "COMPOUND_TEXT");
+  if (prop->type == X11TextProperty::Type::Utf8String) type = Atom(c, "UTF8_STRING");
+  if (type == XCB_ATOM_NONE) return;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), XCB_ATOM_WM_NAME, type, 8,
+                      static_cast<uint32_t>(prop->bytes.size()), prop->bytes.data());
+  xcb_flush(c);
+}
+
+}  // namespace afx

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Drives the running practice sheet through AT-SPI, as a screen reader or a switch
+device would: answers are inserted, deleted and set as text and read back with their
+marks; while the version dialog holds the sheet, none of that reaches the sheet, and
+once it is closed everything works as before; "終了" ends the program.
+
+    a11y_sheet.py   (with DISPLAY, AFX_A11Y_WINDOW and the session bus of the running pimox)
+"""
+
+import sys
+
+from a11y_common import (Atspi, check, controls_of, failures, find_window, focused, gi, press,
+                         text_of, wait_for, window_id, xdotool)
+
+TITLE = "九九練習問題"
+ABOUT = "バージョン情報 pimox"
+
+
+def answer(i):
+    return 1000 + i
+
+
+def mark(i):
+    return 1072 + i if i < 54 else 1081 + i
+
+
+def insert(acc, position, text):
+    Atspi.EditableText.insert_text(acc, position, text, len(text))
+
+
+def main():
+    sheet = wait_for(lambda: find_window("pimox", TITLE), 20)
+    if sheet is None:
+        print("FAIL: the sheet never appeared on the AT-SPI bus")
+        return 1
+    controls = controls_of(sheet)
+
+    def control(n):
+        return controls[n][0]
+
+    def texts(ids):
+        return [text_of(control(n)) for n in ids]
+
+    # Insert, delete and set text: each change is marked as typing would mark it.
+    insert(control(answer(0)), 0, "2")
+    check(bool(wait_for(lambda: text_of(control(mark(0))) == "○")), "2 x 1 = 2 is marked ○")
+    insert(control(answer(1)), 0, "41")
+    Atspi.EditableText.delete_text(control(answer(1)), 1, 2)
+    check(bool(wait_for(lambda: text_of(control(mark(1))) == "○")),
+          f"2 x 2 = 4 after an insert and a delete is marked ○ ({texts([answer(1), mark(1)])})")
+    Atspi.EditableText.set_text_contents(control(answer(71)), "８１")
+    check(bool(wait_for(lambda: text_of(control(mark(71))) == "×")),
+          "9 x 9 = ８１ (full-width) is marked ×")
+
+    # The version dialog, from the system menu (a right-click on the sheet's background,
+    # then its last item): its own modal loop holds the sheet.
+    xdotool("mousemove", "--window", window_id(), str(390 * 10 // 4), str(200 * 21 // 8), "click", "3")
+    xdotool("key", "--delay", "100", "Up", "Return")
+    about = wait_for(lambda: find_window("pimox", ABOUT), 30)
+    check(about is not None, "the version dialog is up")
+    if about is not None:
+        watched = [answer(i) for i in (0, 1, 2, 71)] + [mark(i) for i in (0, 1, 2, 71)]
+        before = texts(watched)
+        insert(control(answer(2)), 0, "6")
+        insert(control(answer(0)), 1, "0")
+        Atspi.EditableText.delete_text(control(answer(1)), 0, 1)
+        Atspi.EditableText.set_text_contents(control(answer(71)), "81")
+        press(control(1126))  # the clear button of table 2
+        Atspi.Component.grab_focus(control(answer(5)))
+        check(texts(watched) == before,
+              f"nothing reaches the sheet behind the version dialog ({texts(watched)})")
+        check(not focused(control(answer(5))), "the focus does not move in the blocked sheet")
+        ok = [c for c in (about.get_child_at_index(i) for i in range(about.get_child_count()))
+              if c.get_role() == Atspi.Role.PUSH_BUTTON and c.get_name() == "OK"]
+        check(len(ok) == 1, "the version dialog has its OK button")
+        if ok:
+            press(ok[0])
+        check(bool(wait_for(lambda: find_window("pimox", ABOUT) is None)), "the version dialog closes")
+        # Unblocked again: the sheet takes the same calls.
+        insert(control(answer(2)), 0, "6")
+        check(bool(wait_for(lambda: text_of(control(mark(2))) == "○")), "2 x 3 = 6 is marked ○ afterwards")
+        check(texts([mark(0), mark(1), mark(71)]) == ["○", "○", "×"], "the earlier marks are kept")
+
+    # "終了" ends the sheet; the program may be gone before the action's reply.
+    try:
+        press(control(2))
+    except gi.repository.GLib.Error:
+        pass
+    print(f"{len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
