@@ -16,7 +16,11 @@ traces() { grep -c '^sound' "$1" 2>/dev/null || true; }
 
 parec -d test.monitor --format=s16le --channels=2 --rate=11025 --latency-msec=10 >"$work/out.raw" &
 rec=$!
-AFX_SOUND_TRACE=1 "$WINE" "$bin/pimo.exe" 2>"$work/trace" &
+# Wine's PulseAudio driver asks for a short server buffer; on a busy machine its feeder
+# then misses deadlines and the sink plays a gap with a few frames lost (seen in 4 of
+# 5 runs at a load of 6 on 2 cores). libpulse's PULSE_LATENCY_MSEC gives the stream a
+# longer buffer, as a desktop's sound settings may.
+PULSE_LATENCY_MSEC=${PULSE_LATENCY_MSEC:-200} AFX_SOUND_TRACE=1 "$WINE" "$bin/pimo.exe" 2>"$work/trace" &
 pid=$!
 win=$(wait_window "$DRILL") || fail "no window"
 focus_window "$win"
@@ -24,9 +28,13 @@ click_control "$DRILL" 1005
 wait_for 7 control_text "$DRILL" 1008 || fail "table 7 was not chosen"
 click_control "$DRILL" 1243
 wait_for 1 traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
-# The recorder keeps what the sink played after the call returned.
-size=$(stat -c %s "$work/out.raw")
-wait_for 1 eval '[ $(stat -c %s "$work/out.raw") -gt $((size + 8820)) ] && echo 1' || fail "the recorder stopped"
+# The monitor runs behind the sink: the recorder stays until the recording's last
+# audible samples have come through it.
+reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" && echo 1; }
+if ! wait_for 1 reached; then
+  cp "$work/out.raw" "${TMPDIR:-/tmp}/wine-sound-capture.raw" 2>/dev/null || true
+  fail "the recording did not reach the sink unchanged (capture kept in ${TMPDIR:-/tmp}/wine-sound-capture.raw)"
+fi
 kill "$rec"
 wait "$rec" 2>/dev/null || true
 xdotool key Escape
