@@ -6,8 +6,13 @@
 //
 //   sound_play_timing [runs] [system|pulse|alsa] [length-ms] [monitor-source]
 //
-// The monitor's times are when the recorder received the samples; its own latency
-// (a 5 ms fragment) makes the first figure later and the last one smaller by that much.
+// The first sample's time is when the recorder received the fragment holding it, and
+// only a fragment received after the call started counts: that figure is never early,
+// and late by at most the fragment (5 ms) and the hand-over. The last sample's time
+// is its place in its fragment counted back from the fragment's arrival, right only
+// when the monitor is fed in real time (within a fragment either way); that figure is
+// negative when the call returned before the monitor had the last sample. A run in
+// which the monitor showed no sound prints "-" and is left out of the medians.
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
   // The recorder notes, for each run, when the first and the last non-silent frame arrived.
   std::atomic<bool> stop{false};
   std::mutex lock;
-  std::optional<Clock::time_point> firstSound, lastSound;
+  std::optional<Clock::time_point> callStart, firstSound, lastSound;
   std::thread recorder([&] {
     std::vector<std::int16_t> buf(kFragmentFrames * 2);
     while (!stop) {
@@ -123,7 +128,9 @@ int main(int argc, char** argv) {
                              std::chrono::duration<double>(double(kFragmentFrames - f) / kRate));
       };
       std::lock_guard g(lock);
-      if (!firstSound) firstSound = frameTime(*first);
+      // Counting a first frame back from its fragment's arrival could put it before it
+      // existed (the server hands over whole mixed blocks at once), so it is not.
+      if (!firstSound && callStart && arrived >= *callStart) firstSound = arrived;
       lastSound = frameTime(*last + 1);
     }
   });
@@ -135,24 +142,30 @@ int main(int argc, char** argv) {
   std::printf("%-4s %8s %12s %14s %16s\n", "run", "result", "beyond (ms)", "to first (ms)", "after last (ms)");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   for (int i = 0; i < runs; ++i) {
+    const auto start = Clock::now();
     {
       std::lock_guard g(lock);
+      callStart = start;
       firstSound.reset();
       lastSound.reset();
     }
-    const auto start = Clock::now();
     const bool ok = out->PlayWave(image);
     const auto end = Clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::lock_guard g(lock);
     const double b = Ms(end - start) - length;
-    const double f = firstSound ? Ms(*firstSound - start) : -1;
-    const double a = lastSound ? Ms(end - *lastSound) : -1;
-    std::printf("%-4d %8s %12.1f %14.1f %16.1f\n", i + 1, ok ? "played" : "FAILED", b, f, a);
+    const auto shown = [](const std::optional<Clock::time_point>& seen, Clock::duration d) {
+      char text[32] = "-";
+      if (seen) std::snprintf(text, sizeof text, "%.1f", Ms(d));
+      return std::string(text);
+    };
+    std::printf("%-4d %8s %12.1f %14s %16s\n", i + 1, ok ? "played" : "FAILED", b,
+                shown(firstSound, firstSound ? *firstSound - start : Clock::duration{}).c_str(),
+                shown(lastSound, lastSound ? end - *lastSound : Clock::duration{}).c_str());
     if (ok) {
       beyond.push_back(b);
-      if (firstSound) toFirst.push_back(f);
-      if (lastSound) afterLast.push_back(a);
+      if (firstSound) toFirst.push_back(Ms(*firstSound - start));
+      if (lastSound) afterLast.push_back(Ms(end - *lastSound));
     }
   }
   stop = true;

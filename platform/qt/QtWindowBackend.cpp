@@ -13,6 +13,7 @@
 #include "AfxConstants.h"
 #include "QtAccessibleRadio.h"
 #include "QtColors.h"
+#include "QtDesktopIdentity.h"
 #include "QtDialogWindow.h"
 
 QtWindowBackend::QtWindowBackend(int argc, char** argv) {
@@ -21,6 +22,7 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   if (QApplication::instance() == nullptr) m_ownedApp = std::make_unique<QApplication>(m_qtArgc, m_qtArgv);
   // The program ends when its code says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
+  QtDesktopIdentity::Apply();
   InstallFontSubstitutions();
   QAccessible::installFactory(&QtAccessibleRadio::Factory);
   qApp->installEventFilter(this);
