@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing pimo and pimox needs on Debian 12.
-# Usage: tools/install-deps.sh [run|test]   (default: test, which is a superset)
+# Usage: tools/install-deps.sh [run|test|windows]   (default: test, a superset of run)
+# "windows" adds only what the Windows build and its tests under Wine need (the
+# MinGW-w64 cross compiler, wine64 and the locale sources; about 1.3 GB): tools/test.sh
+# asks for it besides "test".
 set -euo pipefail
 what=${1:-test}
 
@@ -22,8 +25,17 @@ test_pkgs=(
   weston qt6-wayland
 )
 
-pkgs=("${run_pkgs[@]}")
-[ "$what" = test ] && pkgs+=("${test_pkgs[@]}")
+windows_pkgs=(
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine64 libwine locales
+)
+
+case $what in
+  run) pkgs=("${run_pkgs[@]}") ;;
+  test) pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
+  windows) pkgs=("${windows_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do
@@ -32,5 +44,5 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
+# The Windows build and its tests under Wine.
+tools/install-deps.sh windows
 tools/build.sh
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure --timeout 300 "$@"
