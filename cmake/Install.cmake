@@ -2,7 +2,7 @@
 #
 # The programs live side by side in lib/pimo/ (the drill starts the pimox beside its
 # own executable); bin/ holds links to them. Menu entries, hicolor icons made from the
-# programs' own .ico at build time, AppStream metadata, and the fontconfig aliases of
+# programs' own .ico at build time (16 to 48 pixels) and drawn larger (64 to 256), AppStream metadata, and the fontconfig aliases of
 # the dialogs' Japanese faces go where the desktop looks for them.
 include(GNUInstallDirs)
 
@@ -29,6 +29,20 @@ if(TARGET pimox)
 endif()
 
 set(_icon_pngs)
+# Sizes above the icon resource's 48 pixels, for scaled screens: the same artwork drawn
+# larger, once for both programs (they share their icon).
+set(_large_icon_sizes 64 128 256)
+if(Python3_Interpreter_FOUND)
+  foreach(size IN LISTS _large_icon_sizes)
+    set(_png ${_stage}/icons/large/${size}.png)
+    add_custom_command(OUTPUT ${_png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/large
+      COMMAND Python3::Interpreter ${_pkg}/theme_icon.py ${size} ${_png}
+      DEPENDS ${_pkg}/theme_icon.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
+      COMMENT "Icon ${size}x${size}" VERBATIM)
+    list(APPEND _icon_pngs ${_png})
+  endforeach()
+endif()
 foreach(prog IN LISTS _programs)
   install(TARGETS ${prog} RUNTIME DESTINATION ${_libexec})
   # bin/<prog> -> ../lib/pimo/<prog>
@@ -54,6 +68,13 @@ foreach(prog IN LISTS _programs)
       COMMENT "Icon ${prog} ${size}x${size}" VERBATIM)
     list(APPEND _icon_pngs ${_png})
     install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  foreach(size IN LISTS _large_icon_sizes)
+    if(NOT Python3_Interpreter_FOUND)
+      break()
+    endif()
+    install(FILES ${_stage}/icons/large/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${prog}.png)
   endforeach()
 endforeach()
 if(_icon_pngs)
@@ -137,8 +158,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libpulse0, libasound2, ${_fonts}")
 endif()
-# On a Wayland desktop Qt draws natively only with its Wayland plugin; without it the
-# programs still run through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's Wayland platform, for a native window in a Wayland session (without it Qt goes
+# through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -15,6 +15,9 @@
 #   enable_language(ASM)
 #
 # The path of the .res is left in the target property AFX_RESOURCE_FILE.
+#
+# On Windows (cross-built with cmake/mingw-w64-x86_64.cmake) the script is compiled
+# into an object file instead and linked as the executable's own resources.
 
 include_guard(GLOBAL)
 
@@ -31,7 +34,7 @@ function(afx_add_resources TARGET RC_FILE)
   if(NOT TARGET ${TARGET})
     message(FATAL_ERROR "afx_add_resources: ${TARGET} is not a target")
   endif()
-  if(NOT CMAKE_ASM_COMPILER_LOADED)
+  if(NOT WIN32 AND NOT CMAKE_ASM_COMPILER_LOADED)
     message(FATAL_ERROR "afx_add_resources: enable_language(ASM) in the top-level CMakeLists.txt")
   endif()
 
@@ -44,6 +47,27 @@ function(afx_add_resources TARGET RC_FILE)
     get_filename_component(dep "${dep}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     list(APPEND extra_depends "${dep}")
   endforeach()
+
+  if(WIN32)
+    # On Windows the same script becomes the executable's real resources: windres
+    # writes an object file with a resource section, linked like any other object.
+    set(obj "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_resources.obj")
+    add_custom_command(
+      OUTPUT "${obj}"
+      COMMAND "${AFX_WINDRES}"
+              "--preprocessor=${AFX_RC_PREPROCESSOR}" -DRC_INVOKED
+              -I "${AFX_RC_INCLUDE_DIR}" -I "${rc_dir}"
+              -J rc -O coff -c 65001
+              -i "${rc}" -o "${obj}"
+      DEPENDS "${rc}" "${AFX_RC_INCLUDE_DIR}/afxres.h" ${rc_inputs} ${extra_depends}
+      WORKING_DIRECTORY "${rc_dir}"
+      COMMENT "Compiling resources ${RC_FILE} of ${TARGET}"
+      VERBATIM)
+    set_source_files_properties("${obj}" PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+    target_sources(${TARGET} PRIVATE "${obj}")
+    set_property(TARGET ${TARGET} PROPERTY AFX_RESOURCE_FILE "${obj}")
+    return()
+  endif()
 
   set(res "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}.res")
   add_custom_command(

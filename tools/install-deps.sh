@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing pimo and pimox needs on Debian 12.
-# Usage: tools/install-deps.sh [run|test]   (default: test, which is a superset)
+# Usage: tools/install-deps.sh [run|test|windows]   (default: test, a superset of run)
+# "windows" adds only what the Windows build and its tests under Wine need (the
+# MinGW-w64 cross compiler, wine64 and the locale sources; about 1.3 GB): tools/test.sh
+# asks for it besides "test".
 # Exit codes: 0 everything is there; 3 packages are missing and this is not root (they
 # are listed, with the command that installs them); apt-get's own code when it fails.
 set -euo pipefail
 what=${1:-test}
-case $what in
-  run | test) ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
-esac
 
 run_pkgs=(
   cmake g++ make pkg-config
@@ -26,10 +25,20 @@ test_pkgs=(
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
+  weston
 )
 
-pkgs=("${run_pkgs[@]}")
-[ "$what" = test ] && pkgs+=("${test_pkgs[@]}")
+windows_pkgs=(
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine64 libwine locales
+)
+
+case $what in
+  run) pkgs=("${run_pkgs[@]}") ;;
+  test) pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
+  windows) pkgs=("${windows_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

@@ -13,6 +13,8 @@ export PIMO_PROGRESS_FD=9
 start=$SECONDS
 say "test: 1/3 packages"
 tools/install-deps.sh test
+# The Windows build and its tests under Wine.
+tools/install-deps.sh windows
 say "test: 2/3 build of everything: programs, tests, benchmarks"
 tools/build.sh
 build=${BUILD_DIR:-build}

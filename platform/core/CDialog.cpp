@@ -46,8 +46,11 @@ bool CDialog::CreateFromTemplate() {
   AttachNative(std::move(native));
   m_bEnded = false;
   m_nResult = -1;
-  // WM_INITDIALOG: TRUE means "give the focus to the first tab stop".
-  if (OnInitDialog() && m_hWnd != nullptr && m_rules->initialFocus() >= 0) m_hWnd->setFocusItem(m_rules->initialFocus());
+  // WM_INITDIALOG: TRUE means "give the focus to the first tab stop" (a platform dialog
+  // manager has done that when it created the window).
+  const bool platformRules = backend->platformDialogManager();
+  if (OnInitDialog() && !platformRules && m_hWnd != nullptr && m_rules->initialFocus() >= 0)
+    m_hWnd->setFocusItem(m_rules->initialFocus());
   return true;
 }
 

@@ -233,7 +233,11 @@ void CWnd::SendControlNotification(int item, UINT code) {
 
 void CWnd::OnControlClicked(int item) {
   if (m_pTemplate == nullptr || item < 0 || item >= static_cast<int>(m_pTemplate->items.size())) return;
-  if (m_pTemplate->items[static_cast<size_t>(item)].kind() == afx::ControlKind::AutoRadio && m_native) {
+  // An automatic radio button checks itself and clears its group, unless the platform's
+  // dialog manager has done so already.
+  const afx::WindowBackend* backend = afx::CurrentWindowBackend();
+  const bool platformRules = backend != nullptr && backend->platformDialogManager();
+  if (m_pTemplate->items[static_cast<size_t>(item)].kind() == afx::ControlKind::AutoRadio && m_native && !platformRules) {
     m_native->setCheck(item, BST_CHECKED);
     for (int other : m_pRules->radiosToUncheck(item)) m_native->setCheck(other, BST_UNCHECKED);
   }

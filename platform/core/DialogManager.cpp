@@ -37,6 +37,38 @@ int DialogManager::enterCommand(int focusedItem) const {
 
 int DialogManager::escapeCommand() const { return IDCANCEL; }
 
+bool DialogManager::takesArrowKeys(int itemIndex) const {
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(m_t.items.size())) return false;
+  return m_t.items[static_cast<size_t>(itemIndex)].kind() == ControlKind::Edit;
+}
+
+DialogManager::ArrowMove DialogManager::arrowMove(int focusedItem, bool forward,
+                                                  const std::function<bool(int)>& canFocus,
+                                                  const std::function<bool(int)>& isChecked) const {
+  ArrowMove move;
+  const int n = static_cast<int>(m_t.items.size());
+  if (focusedItem < 0 || focusedItem >= n || takesArrowKeys(focusedItem)) return move;
+  const int g = groupOf(focusedItem);
+  const auto focusable = [&](int i) {
+    const auto k = m_t.items[static_cast<size_t>(i)].kind();
+    return k != ControlKind::Static && k != ControlKind::GroupBox && k != ControlKind::Icon && canFocus(i);
+  };
+  // The group is a run of consecutive items; step through it round the ends.
+  int first = focusedItem, last = focusedItem;
+  while (first > 0 && m_group[static_cast<size_t>(first - 1)] == g) --first;
+  while (last + 1 < n && m_group[static_cast<size_t>(last + 1)] == g) ++last;
+  const int size = last - first + 1;
+  for (int step = 1; step < size; ++step) {
+    const int offset = (focusedItem - first + (forward ? step : size - step)) % size;
+    const int i = first + offset;
+    if (!focusable(i)) continue;
+    move.target = i;
+    move.click = m_t.items[static_cast<size_t>(i)].kind() == ControlKind::AutoRadio && !isChecked(i);
+    break;
+  }
+  return move;
+}
+
 int DialogManager::itemIndexOf(int controlId) const {
   for (size_t i = 0; i < m_t.items.size(); ++i)
     if (m_t.items[i].id == controlId) return static_cast<int>(i);

@@ -7,8 +7,16 @@
 //    buttons of its own group only.
 //  - Enter sends the focused push button's command; anywhere else the default push
 //    button's, or IDOK when the template has none. Esc and the close box send IDCANCEL.
+//  - Arrow keys: an edit takes them itself (they move its caret). On any other control,
+//    Right and Down move the focus to the next control of the focused control's group,
+//    Left and Up to the previous one, wrapping round within the group and passing over
+//    what cannot take the focus (labels, group boxes, pictures, hidden or disabled
+//    controls). When the control reached is an automatic radio button that is not yet
+//    checked, it is clicked as by the mouse: it becomes the checked one of its group and
+//    its click notification is sent.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "DialogTemplate.h"
@@ -27,6 +35,18 @@ public:
   int enterCommand(int focusedItem) const;
   int escapeCommand() const;
   int itemIndexOf(int controlId) const;
+
+  // Where an arrow key moves the focus from `focusedItem`, and whether the control
+  // reached is to be clicked. `target` is -1 when the key stays with the control (an
+  // edit) or nothing else in the group can take the focus.
+  struct ArrowMove {
+    int target = -1;
+    bool click = false;
+  };
+  bool takesArrowKeys(int itemIndex) const;
+  // `canFocus(item)`: the control is visible and enabled; `isChecked(item)`: its check.
+  ArrowMove arrowMove(int focusedItem, bool forward, const std::function<bool(int)>& canFocus,
+                      const std::function<bool(int)>& isChecked) const;
   // The first tab stop, which receives the focus when the dialog opens (-1 if none).
   int initialFocus() const { return m_tabOrder.empty() ? -1 : m_tabOrder.front(); }
 

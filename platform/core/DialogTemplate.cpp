@@ -64,6 +64,7 @@ std::optional<DialogTemplate> DialogTemplate::Parse(std::span<const std::byte> d
   const auto signature = r.u16();
   if (!r.ok() || version != 1 || signature != 0xFFFF) return Failed(error, "not an extended dialog template");
   DialogTemplate t;
+  t.bytes = data;
   r.u32();  // help id
   t.exStyle = r.u32();
   t.style = r.u32();

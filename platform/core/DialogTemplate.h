@@ -39,6 +39,9 @@ struct DialogTemplate {
   int charset = 0;
   std::string typeface;
   std::vector<DialogItem> items;
+  // The resource bytes it was decoded from, for a backend whose platform builds
+  // dialogs from templates itself (valid while the module that holds them lives).
+  std::span<const std::byte> bytes;
 
   // Decodes a DIALOGEX resource; nothing (and the reason) when it is damaged or of
   // another kind.

@@ -91,6 +91,9 @@ public:
   // once when the quit was posted before.
   virtual int runMessageLoop() = 0;
   virtual void postQuit(int code) = 0;
+  // True when the platform's own dialog manager keeps the tab order, the initial focus,
+  // the radio groups and Enter/Esc: the core then leaves those rules to it.
+  virtual bool platformDialogManager() const { return false; }
 };
 
 // The installed backend (nullptr before one is installed).

@@ -9,21 +9,27 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "AfxConstants.h"
 #include "ColorGroupBox.h"
 #include "ColorLabel.h"
 #include "ColorLineEdit.h"
 #include "ColorRadioButton.h"
+#include "DialogPlacement.h"
 #include "FirstPaintProbe.h"
 #include "IconData.h"
+#include "QtDesktopIdentity.h"
+#include "QtFrameHints.h"
 #include "QtIconCache.h"
 #include "ResourceApi.h"
 #include "X11TextProperty.h"
@@ -80,18 +86,11 @@ Qt::Alignment StaticAlignment(DWORD style) {
 
 QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules,
                                afx::WindowEvents& events, QtDialogWindow* owner)
-    : QWidget(owner, FlagsFor(t, owner != nullptr)), m_t(t), m_events(events), m_owner(owner) {
+    : QWidget(owner, FlagsFor(t, owner != nullptr)), m_t(t), m_rules(rules), m_events(events), m_owner(owner) {
+  QtDesktopIdentity::LoadApplicationIcon();
   setWindowTitle(QString::fromStdString(t.caption));
-  const QFont font = DialogFont(t);
-  setFont(font);
-  m_units = UnitsFor(font);
-  const afx::PixelRect client = m_units.ToPixels(0, 0, t.cx, t.cy);
-  const QSize size(client.width, client.height);
-  // A dialog keeps its size; one with a maximise box may still be maximised, its
-  // controls staying where they are.
-  if (t.style & WS_MAXIMIZEBOX) setMinimumSize(size);
-  else setFixedSize(size);
-  resize(size);
+  m_templateFont = DialogFont(t);
+  m_templateUnits = UnitsFor(m_templateFont);
   setAutoFillBackground(true);
   setWindowModality(Qt::ApplicationModal);
 
@@ -111,7 +110,41 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
   }
   for (QWidget* w : m_controls)
     if (qobject_cast<QGroupBox*>(w)) w->lower();
+  layoutAt(m_templateFont.pixelSize());
   applyColors();
+}
+
+QSize QtDialogWindow::clientSizeAt(int fontPixels) const {
+  QFont f = m_templateFont;
+  f.setPixelSize(fontPixels);
+  const afx::PixelRect r = UnitsFor(f).ToPixels(0, 0, m_t.cx, m_t.cy);
+  return {r.width, r.height};
+}
+
+void QtDialogWindow::layoutAt(int fontPixels) {
+  m_fontPixels = fontPixels;
+  QFont f = m_templateFont;
+  f.setPixelSize(fontPixels);
+  setFont(f);
+  m_units = UnitsFor(f);
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    const afx::DialogItem& d = m_t.items[i];
+    QWidget* w = m_controls[i];
+    if (d.kind() == afx::ControlKind::Icon) {
+      // An icon control takes the size of its icon, scaled with the dialog.
+      const int side = afx::DialogUnits::MulDiv(32, m_units.baseY, m_templateUnits.baseY);
+      const afx::PixelRect r = m_units.ToPixels(d.x, d.y, 0, 0);
+      w->setGeometry(r.x, r.y, side, side);
+      if (auto* l = qobject_cast<QLabel*>(w)) l->setPixmap(m_icons.value(static_cast<int>(i)).pixmap(side, side));
+      continue;
+    }
+    const afx::PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
+    w->setGeometry(r.x, r.y, r.width, r.height);
+    if (auto* radio = dynamic_cast<ColorRadioButton*>(w))
+      radio->setIndicatorScale(std::min(1.0, static_cast<qreal>(fontPixels) / m_templateFont.pixelSize()));
+  }
+  const afx::PixelRect client = m_units.ToPixels(0, 0, m_t.cx, m_t.cy);
+  QtFrameHints::Apply(this, m_t.style, QSize(client.width, client.height));
 }
 
 QtDialogWindow::~QtDialogWindow() = default;
@@ -191,17 +224,12 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
       auto* l = new QLabel(this);
       const HICON icon = d.titleId ? afx::IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(*d.titleId), 32)
                                    : nullptr;
-      // An icon control takes the size of its icon.
-      l->setPixmap(QtIconCache::Get(icon).pixmap(32, 32));
-      const afx::PixelRect r = m_units.ToPixels(d.x, d.y, 0, 0);
-      l->setGeometry(r.x, r.y, 32, 32);
+      m_icons.insert(item, QtIconCache::Get(icon));
       l->setObjectName(QString::number(d.id));
       l->setFocusPolicy(Qt::NoFocus);
       return l;
     }
   }
-  const afx::PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
-  w->setGeometry(r.x, r.y, r.width, r.height);
   w->setObjectName(QString::number(d.id));
   // Assistive technologies find a control by its caption (Qt takes a button's name from
   // its text) and by its identifier; an edit's text is its content, not its name.
@@ -310,14 +338,65 @@ void QtDialogWindow::setEnabled(bool) {
 
 void QtDialogWindow::show() {
   if (isVisible()) return;
-  // An unowned dialog is centred on the screen, an owned one over its owner.
-  const QRect area = m_owner ? m_owner->frameGeometry()
-                             : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024));
-  move(area.center() - QPoint(width() / 2, height() / 2));
+  // The native window first, so that the window manager's hints are set before it maps
+  // and the frame is known where the window system tells it up front.
+  winId();
+  QtFrameHints::Apply(this, m_t.style, size());
+  QtDesktopIdentity::ApplyToWindow(this);
+  fitToScreen();
+  m_fitPending = !frameKnown();
   m_ending = false;
   QWidget::show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
+}
+
+bool QtDialogWindow::frameKnown() const {
+  return windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+}
+
+QMargins QtDialogWindow::frameMargins() const {
+  if (frameKnown()) return windowHandle()->frameMargins();
+  // Before the window manager has framed the window: room for a title bar and borders.
+  const int title = std::max(30, QFontMetrics(QApplication::font()).height() + 12);
+  return {6, title, 6, 6};
+}
+
+void QtDialogWindow::fitToScreen() {
+  if (isMaximized() || isMinimized()) return;
+  QScreen* s = m_owner ? m_owner->screen() : screen();
+  if (s == nullptr) return;
+  const QRect area = DialogPlacement::AvailableArea(s);
+  const QMargins frame = frameMargins();
+  const int px = DialogPlacement::FittingFontPixels(
+      m_templateFont.pixelSize(), [this](int p) { return clientSizeAt(p); }, area.size(), frame);
+  if (px != m_fontPixels) layoutAt(px);
+  // An unowned dialog is centred on the screen, an owned one over its owner.
+  const QRect centreOn = m_owner ? m_owner->frameGeometry() : area;
+  const QSize frameSize = size().grownBy(frame);
+  const QPoint pos = DialogPlacement::FramePosition(frameSize, centreOn, area);
+  // The client area's place, below the title bar and inside the borders.
+  const QRect client(pos + QPoint(frame.left(), frame.top()), size());
+  if (!isVisible() || client != geometry()) setGeometry(client);
+}
+
+bool QtDialogWindow::event(QEvent* e) {
+  // Once the window manager has framed the window (by its first paint, activation or
+  // move), the real frame may differ from the estimate: fit again with it, after the
+  // event has been handled.
+  const auto t = e->type();
+  if (m_fitPending && isVisible() && frameKnown() &&
+      (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint || t == QEvent::WindowActivate)) {
+    m_fitPending = false;
+    const QRect area = DialogPlacement::AvailableArea(screen());
+    if (!area.contains(frameGeometry()) || m_fontPixels != m_templateFont.pixelSize())
+      QTimer::singleShot(0, this, [this] { fitToScreen(); });
+  }
+  const bool handled = QWidget::event(e);
+  // Qt has written the title by now; WM_NAME is written again in an encoding that
+  // does not depend on the locale.
+  if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange) afx::PublishX11Title(this);
+  return handled;
 }
 
 int QtDialogWindow::runModal() {
@@ -343,7 +422,9 @@ void QtDialogWindow::systemCommand(UINT sc) {
     case SC_MAXIMIZE: showMaximized(); break;
     case SC_RESTORE: showNormal(); break;
     case SC_MOVE:
-      if (windowHandle()) windowHandle()->startSystemMove();
+      // The window system's interactive move: the window manager moves the window with
+      // the pointer until a click ends it.
+      if (windowHandle() && QtFrameHints::CanMoveFromMenu()) windowHandle()->startSystemMove();
       break;
     default: break;
   }
@@ -369,7 +450,60 @@ void QtDialogWindow::closeEvent(QCloseEvent* e) {
   m_events.OnSystemCommand(SC_CLOSE);
 }
 
-void QtDialogWindow::contextMenuEvent(QContextMenuEvent* e) { showSystemMenu(e->globalPos()); }
+void QtDialogWindow::contextMenuEvent(QContextMenuEvent* e) {
+  // A right-click on a control does nothing (a button passes it up to here); on the
+  // dialog's background, its labels and group boxes it opens the system menu.
+  if (e->reason() != QContextMenuEvent::Mouse) return;
+  QWidget* hit = childAt(e->pos());
+  while (hit != nullptr && hit->parentWidget() != this) hit = hit->parentWidget();
+  const int item = hit ? itemOf(hit) : -1;
+  if (item >= 0) {
+    const auto k = m_t.items[static_cast<size_t>(item)].kind();
+    if (k != afx::ControlKind::Static && k != afx::ControlKind::GroupBox && k != afx::ControlKind::Icon) return;
+  }
+  showSystemMenu(e->globalPos());
+}
+
+bool QtDialogWindow::eventFilter(QObject* watched, QEvent* e) {
+  // The focus moves within a blocked dialog only by the dialog's own doing: a focus
+  // set from outside (an assistive technology) goes back where it was.
+  if (e->type() == QEvent::FocusIn) {
+    const int item = itemOf(qobject_cast<QWidget*>(watched));
+    if (item >= 0 && isBlocked() && m_focusItem >= 0 && item != m_focusItem) {
+      m_controls[static_cast<size_t>(m_focusItem)]->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+    if (item >= 0) m_focusItem = item;
+  }
+  if (e->type() == QEvent::KeyPress && arrowKey(watched, static_cast<QKeyEvent*>(e))) return true;
+  return QWidget::eventFilter(watched, e);
+}
+
+bool QtDialogWindow::arrowKey(QObject* watched, QKeyEvent* ke) {
+  if ((ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  bool forward = false;
+  switch (ke->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: forward = true; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: forward = false; break;
+    default: return false;
+  }
+  const int item = itemOf(qobject_cast<QWidget*>(watched));
+  if (item < 0 || m_rules.takesArrowKeys(item)) return false;
+  const auto move = m_rules.arrowMove(
+      item, forward,
+      [this](int i) {
+        const QWidget* w = control(i);
+        return w->isVisibleTo(this) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+      },
+      [this](int i) { return check(i) == BST_CHECKED; });
+  if (move.target >= 0) {
+    control(move.target)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (move.click) m_events.OnControlClicked(move.target);
+  }
+  return true;
+}
 
 void QtDialogWindow::showSystemMenu(const QPoint& globalPos) {
   const auto items = m_events.SystemMenu();
@@ -384,7 +518,8 @@ void QtDialogWindow::showSystemMenu(const QPoint& globalPos) {
     a->setData(it.id);
     const bool max = isMaximized(), min = isMinimized();
     if (it.id == SC_RESTORE) a->setEnabled(max || min);
-    if (it.id == SC_MAXIMIZE) a->setEnabled(!max);
+    if (it.id == SC_MAXIMIZE) a->setEnabled(!max && QtFrameHints::CanMaximize(m_t.style, this));
+    if (it.id == SC_MOVE) a->setEnabled(!max && QtFrameHints::CanMoveFromMenu());
     if (it.id == SC_MINIMIZE) a->setEnabled(!min);
   }
   QAction* chosen = menu.exec(globalPos);
@@ -404,32 +539,10 @@ void QtDialogWindow::paintEvent(QPaintEvent* e) {
   }
 }
 
-bool QtDialogWindow::event(QEvent* e) {
-  const bool handled = QWidget::event(e);
-  // Qt has written the title by now; WM_NAME is written again in an encoding that
-  // does not depend on the locale.
-  if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange) afx::PublishX11Title(this);
-  return handled;
-}
-
 bool QtDialogWindow::isBlocked() const {
   // Every dialog and message box of the layer is application-modal; the topmost one
   // is the only window that takes input, as the platform disables a modal window's
   // owner for as long as it runs.
   const QWidget* modal = QApplication::activeModalWidget();
   return modal != nullptr && modal != this;
-}
-
-bool QtDialogWindow::eventFilter(QObject* watched, QEvent* e) {
-  // The focus moves within a blocked dialog only by the dialog's own doing: a focus
-  // set from outside (an assistive technology) goes back where it was.
-  if (e->type() == QEvent::FocusIn) {
-    const int item = itemOf(qobject_cast<QWidget*>(watched));
-    if (item >= 0 && isBlocked() && m_focusItem >= 0 && item != m_focusItem) {
-      m_controls[static_cast<size_t>(m_focusItem)]->setFocus(Qt::OtherFocusReason);
-      return false;
-    }
-    if (item >= 0) m_focusItem = item;
-  }
-  return QWidget::eventFilter(watched, e);
 }

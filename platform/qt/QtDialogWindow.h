@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QHash>
 #include <QIcon>
+#include <QMargins>
 #include <QWidget>
 #include <vector>
 
@@ -42,21 +44,36 @@ public:
   bool isBlocked() const;
 
 protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
-  bool event(QEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
   QWidget* createControl(int item, const afx::DialogItem& d);
   void applyColors();
+  // The dialog manager's arrow keys; true when the key was taken.
+  bool arrowKey(QObject* watched, QKeyEvent* ke);
+  // Lays the controls out at a dialog font of `fontPixels`, the dialog units following.
+  void layoutAt(int fontPixels);
+  QSize clientSizeAt(int fontPixels) const;
+  // Chooses the font size and the position by DialogPlacement's rule.
+  void fitToScreen();
+  bool frameKnown() const;
+  QMargins frameMargins() const;
 
   const afx::DialogTemplate& m_t;
+  const afx::DialogManager& m_rules;
   afx::WindowEvents& m_events;
   QtDialogWindow* m_owner;
   afx::DialogUnits m_units;
+  QFont m_templateFont;
+  afx::DialogUnits m_templateUnits;
+  int m_fontPixels = 0;
+  bool m_fitPending = false;
+  QHash<int, QIcon> m_icons;  // icon controls' pictures, by item
   std::vector<QWidget*> m_controls;
   // Each edit's text as the dialog last took it, to undo a change that reached the
   // edit while the dialog was blocked.

@@ -21,6 +21,7 @@
 #include "AfxConstants.h"
 #include "QtAccessibleRadio.h"
 #include "QtColors.h"
+#include "QtDesktopIdentity.h"
 #include "QtDialogWindow.h"
 
 namespace {
@@ -137,6 +138,7 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   }
   // The program ends when its code says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
+  QtDesktopIdentity::Apply();
   InstallFontSubstitutions();
   QAccessible::installFactory(&QtAccessibleRadio::Factory);
   qApp->installEventFilter(this);

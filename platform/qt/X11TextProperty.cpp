@@ -6,13 +6,11 @@
 // _NET_WM_NAME (UTF-8) is always right and needs nothing from us.
 #include "X11TextProperty.h"
 
-#include <QGuiApplication>
+#include "QtX11Properties.h"
+
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <array>
-#include <cstdlib>
 #include <iconv.h>
-#include <xcb/xcb.h>
 
 namespace afx {
 namespace {
@@ -73,15 +71,6 @@ std::optional<std::string> CompoundFromIso2022Jp(std::string_view jis) {
   return out;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
-  const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data());
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-  if (reply == nullptr) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = reply->atom;
-  free(reply);
-  return atom;
-}
-
 }  // namespace
 
 std::optional<X11TextProperty> EncodeX11TextProperty(std::string_view utf8) {
@@ -105,19 +94,14 @@ std::optional<X11TextProperty> EncodeX11TextProperty(std::string_view utf8) {
 }
 
 void PublishX11Title(QWidget* w) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (x11 == nullptr || w == nullptr || !w->testAttribute(Qt::WA_WState_Created)) return;
-  xcb_connection_t* c = x11->connection();
+  if (w == nullptr || !w->testAttribute(Qt::WA_WState_Created) || !QtX11Properties::Available()) return;
   const QByteArray title = w->windowTitle().toUtf8();
   const auto prop = EncodeX11TextProperty(std::string_view(title.constData(), static_cast<size_t>(title.size())));
-  if (c == nullptr || !prop) return;
-  xcb_atom_t type = XCB_ATOM_STRING;
-  if (prop->type == X11TextProperty::Type::CompoundText) type = Atom(c, "COMPOUND_TEXT");
-  if (prop->type == X11TextProperty::Type::Utf8String) type = Atom(c, "UTF8_STRING");
-  if (type == XCB_ATOM_NONE) return;
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), XCB_ATOM_WM_NAME, type, 8,
-                      static_cast<uint32_t>(prop->bytes.size()), prop->bytes.data());
-  xcb_flush(c);
+  if (!prop) return;
+  const char* type = prop->type == X11TextProperty::Type::CompoundText ? "COMPOUND_TEXT"
+                     : prop->type == X11TextProperty::Type::Utf8String ? "UTF8_STRING"
+                                                                        : "STRING";
+  QtX11Properties::SetText(w, "WM_NAME", type, prop->bytes);
 }
 
 }  // namespace afx

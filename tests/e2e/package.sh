@@ -54,7 +54,7 @@ for f in /usr/lib/pimo/pimo /usr/lib/pimo/pimox /usr/bin/pimo /usr/bin/pimox \
          /usr/share/fontconfig/conf.avail/65-pimo-ms-fonts.conf /etc/fonts/conf.d/65-pimo-ms-fonts.conf; do
   grep -qx "$f" "$work/files" || fail "package lacks $f"
 done
-for size in 16 32 48; do
+for size in 16 32 48 64 128 256; do
   for prog in pimo pimox; do
     grep -qx "/usr/share/icons/hicolor/${size}x${size}/apps/$prog.png" "$work/files" \
       || fail "package lacks the $size px icon of $prog"
@@ -94,11 +94,12 @@ for prog in pimo pimox; do
 done
 ok "AppStream metadata valid, with launchables and screenshots"
 
-# The icons are PNGs of their size, the programs' own icon resource.
+# The icons are PNGs of their size: the programs' own icon resource up to 48 px, the same
+# artwork drawn larger above.
 /usr/bin/python3 - "$root" <<'PY' || fail "icons"
 import struct, sys
 root = sys.argv[1]
-for size in (16, 32, 48):
+for size in (16, 32, 48, 64, 128, 256):
     for prog in ("pimo", "pimox"):
         data = open(f"{root}/usr/share/icons/hicolor/{size}x{size}/apps/{prog}.png", "rb").read()
         assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{prog} {size}: not a PNG"
@@ -106,7 +107,7 @@ for size in (16, 32, 48):
         assert (w, h) == (size, size), f"{prog} {size}: {w}x{h}"
         assert colour == 6, f"{prog} {size}: no alpha channel"
 PY
-ok "icons 16, 32 and 48 px with transparency"
+ok "icons 16 to 256 px with transparency"
 
 # The font aliases, read the way the system's fontconfig reads them.
 link=$(readlink "$root/etc/fonts/conf.d/65-pimo-ms-fonts.conf")

@@ -1,0 +1,333 @@
+// Win32Dialog: a dialog window that the platform's dialog manager builds from a template
+// of the executable's resources. The platform keeps the tab order, the control groups,
+// radio exclusivity and Enter/Esc (IsDialogMessage); this class passes on what the user
+// did and answers colour requests, the system menu and painting while minimised.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <map>
+#include <vector>
+
+#include "Win32Api.h"
+
+namespace afx::win32 {
+namespace {
+
+// An icon made from the image of an icon file that best fits `size` pixels.
+HICON IconFromFile(std::span<const std::byte> ico, int size) {
+  // The file: a 6-byte header (reserved, type 1, count), then 16-byte entries (width,
+  // height, colours, reserved, planes, bit count, bytes, offset); 0 means 256 pixels.
+  const auto u8 = [&](std::size_t at) { return std::to_integer<unsigned>(ico[at]); };
+  const auto u16 = [&](std::size_t at) { return u8(at) | u8(at + 1) << 8; };
+  const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+  if (ico.size() < 6 || u16(2) != 1) return nullptr;
+  const unsigned count = u16(4);
+  if (ico.size() < 6 + 16ull * count) return nullptr;
+  int best = -1;
+  unsigned bestScore = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const std::size_t e = 6 + 16ull * i;
+    const int w = u8(e) == 0 ? 256 : static_cast<int>(u8(e));
+    const unsigned bits = u16(e + 6);
+    // Exact size first, then the larger, then the deeper colour.
+    const unsigned fit = w == size ? 3u : w > size ? 2u : 1u;
+    const unsigned score = fit << 16 | (w > size ? 512u - static_cast<unsigned>(w) : static_cast<unsigned>(w)) << 6 | bits;
+    if (best < 0 || score > bestScore) {
+      best = static_cast<int>(i);
+      bestScore = score;
+    }
+  }
+  if (best < 0) return nullptr;
+  const std::size_t e = 6 + 16ull * static_cast<unsigned>(best);
+  const std::size_t bytes = u32(e + 8), offset = u32(e + 12);
+  if (offset > ico.size() || bytes > ico.size() - offset) return nullptr;
+  auto* data = reinterpret_cast<PBYTE>(const_cast<std::byte*>(ico.data() + offset));
+  return CreateIconFromResourceEx(data, static_cast<DWORD>(bytes), TRUE, 0x00030000, size, size, LR_DEFAULTCOLOR);
+}
+
+class Win32Dialog final : public Dialog {
+public:
+  Win32Dialog(DialogSink& sink, Win32Dialog* owner) : m_sink(sink), m_owner(owner) {}
+  ~Win32Dialog() override {
+    if (m_hwnd != nullptr) DestroyWindow(m_hwnd);
+    for (auto& [color, brush] : m_brushes) DeleteObject(brush);
+    for (HICON icon : m_icons) DestroyIcon(icon);
+  }
+  Win32Dialog(const Win32Dialog&) = delete;
+  Win32Dialog& operator=(const Win32Dialog&) = delete;
+
+  bool create(std::span<const std::byte> t) {
+    // Templates are read in place; the platform needs them aligned to four bytes.
+    if (t.size() < 26 || reinterpret_cast<std::uintptr_t>(t.data()) % 4 != 0) return false;
+    HWND owner = m_owner ? m_owner->m_hwnd : nullptr;
+    HWND h = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), owner,
+                                        &Win32Dialog::Proc, reinterpret_cast<LPARAM>(this));
+    if (h == nullptr) return false;
+    m_ready = true;
+    return true;
+  }
+
+  std::string text(int item) const override {
+    HWND c = control(item);
+    if (c == nullptr) return {};
+    std::wstring w(static_cast<std::size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
+    w.resize(static_cast<std::size_t>(GetWindowTextW(c, w.data(), static_cast<int>(w.size()))));
+    return Narrow(w);
+  }
+  void setText(int item, std::string_view utf8) override {
+    if (HWND c = control(item)) SetWindowTextW(c, Widen(utf8).c_str());
+  }
+  int check(int item) const override {
+    HWND c = control(item);
+    return c ? static_cast<int>(SendMessageW(c, BM_GETCHECK, 0, 0)) : 0;
+  }
+  void setCheck(int item, int state) override {
+    if (HWND c = control(item)) SendMessageW(c, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+  }
+  void setFocusItem(int item) override {
+    // The dialog manager's own way of moving the focus, which also moves the default
+    // push button's frame.
+    if (HWND c = control(item)) SendMessageW(m_hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(c), TRUE);
+  }
+  int focusItem() const override {
+    for (HWND f = GetFocus(); f != nullptr && f != m_hwnd; f = GetParent(f))
+      if (const int i = indexOf(f); i >= 0) return i;
+    return -1;
+  }
+  void setIcon(std::span<const std::byte> ico, bool big) override {
+    const int size = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
+    HICON icon = IconFromFile(ico, size);
+    if (icon == nullptr) return;
+    m_icons.push_back(icon);
+    SendMessageW(m_hwnd, WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  }
+  bool isMinimized() const override { return IsIconic(m_hwnd) != FALSE; }
+  void clientSize(int& width, int& height) const override {
+    RECT r{};
+    GetClientRect(m_hwnd, &r);
+    width = r.right - r.left;
+    height = r.bottom - r.top;
+  }
+  void setEnabled(bool enabled) override { EnableWindow(m_hwnd, enabled ? TRUE : FALSE); }
+  void show() override {
+    syncSystemMenu();
+    ShowWindow(m_hwnd, SW_SHOW);
+    SetForegroundWindow(m_hwnd);
+  }
+  int runModal() override {
+    show();
+    m_modal = true;
+    MSG msg;
+    while (!m_ended) {
+      const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+      if (got == 0) {
+        // The quit message ends every modal loop on its way to the outermost one.
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      if (got < 0) break;
+      if (!IsDialogMessageW(m_hwnd, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+    }
+    m_modal = false;
+    return m_result;
+  }
+  void endModal(int result) override {
+    m_ended = true;
+    m_result = result;
+    // A modal loop wakes to see the dialog ended; the window goes when its owner is
+    // enabled again, so that the owner gets the activation back. A modeless dialog
+    // is hidden at once.
+    if (m_modal)
+      PostMessageW(m_hwnd, WM_NULL, 0, 0);
+    else
+      ShowWindow(m_hwnd, SW_HIDE);
+  }
+  void systemCommand(unsigned sc) override {
+    // The platform's handling, with the low bits and position of the original message.
+    const WPARAM w = (m_sysCommand & 0xFFF0) == sc ? m_sysCommand : sc;
+    DefWindowProcW(m_hwnd, WM_SYSCOMMAND, w, m_sysCommand == w ? m_sysPosition : 0);
+  }
+  void baseUnits(int& x, int& y) const override {
+    RECT r{0, 0, 4, 8};
+    MapDialogRect(m_hwnd, &r);
+    x = r.right;
+    y = r.bottom;
+  }
+
+private:
+  static INT_PTR CALLBACK Proc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_INITDIALOG) {
+      auto* self = reinterpret_cast<Win32Dialog*>(l);
+      SetWindowLongPtrW(h, DWLP_USER, l);
+      self->m_hwnd = h;
+      self->initialise();
+      return TRUE;  // the dialog manager gives the focus to the first tab stop
+    }
+    auto* self = reinterpret_cast<Win32Dialog*>(GetWindowLongPtrW(h, DWLP_USER));
+    return self ? self->handle(msg, w, l) : FALSE;
+  }
+
+  void initialise() {
+    // The dialog manager creates the controls in template order, each after the last.
+    for (HWND c = GetWindow(m_hwnd, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) m_items.push_back(c);
+    // Before the window shows: an unowned dialog centred on the screen's work area, an
+    // owned one over its owner.
+    RECT area{}, r{};
+    if (m_owner != nullptr)
+      GetWindowRect(m_owner->m_hwnd, &area);
+    else
+      SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    GetWindowRect(m_hwnd, &r);
+    const int w = r.right - r.left, hgt = r.bottom - r.top;
+    int x = area.left + (area.right - area.left - w) / 2;
+    int y = area.top + (area.bottom - area.top - hgt) / 2;
+    if (y < 0) y = 0;
+    if (x < 0) x = 0;
+    SetWindowPos(m_hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  INT_PTR handle(UINT msg, WPARAM w, LPARAM l) {
+    switch (msg) {
+      case WM_COMMAND: return command(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
+      case WM_CTLCOLOREDIT:
+      case WM_CTLCOLORSTATIC:
+      case WM_CTLCOLORBTN:
+      case WM_CTLCOLORDLG: {
+        const int item = msg == WM_CTLCOLORDLG ? -1 : indexOf(reinterpret_cast<HWND>(l));
+        if (msg != WM_CTLCOLORDLG && item < 0) return FALSE;
+        Colors c;
+        if (!m_sink.colors(item, c)) return FALSE;
+        auto dc = reinterpret_cast<HDC>(w);
+        SetTextColor(dc, c.text);
+        SetBkColor(dc, c.background);
+        SetBkMode(dc, c.opaque ? OPAQUE : TRANSPARENT);
+        // A dialog procedure answers colour requests with the brush itself.
+        return reinterpret_cast<INT_PTR>(brush(c.brush));
+      }
+      case WM_SYSCOMMAND:
+        if (!m_ready) return FALSE;
+        m_sysCommand = w;
+        m_sysPosition = l;
+        m_sink.sysCommand(static_cast<unsigned>(w));
+        m_sysCommand = 0;
+        m_sysPosition = 0;
+        return TRUE;
+      case WM_CLOSE:
+        // A close request from outside the window goes the way of the close box.
+        if (!m_ready) return FALSE;
+        m_sink.sysCommand(SC_CLOSE);
+        return TRUE;
+      case WM_INITMENUPOPUP:
+        if (HIWORD(l)) syncSystemMenu();
+        return FALSE;
+      case WM_HELP:
+        if (m_ready) m_sink.help();
+        return TRUE;
+      case WM_PAINT:
+        return IsIconic(m_hwnd) ? paintMinimized() : FALSE;
+      default: return FALSE;
+    }
+  }
+
+  INT_PTR command(int id, int code, HWND from) {
+    if (!m_ready) return FALSE;
+    if (from == nullptr) {
+      // Enter or Esc in a dialog without a button of that identifier.
+      if (id == IDOK) m_sink.enterWithoutButton();
+      else if (id == IDCANCEL) m_sink.escapeWithoutButton();
+      return TRUE;
+    }
+    const int item = indexOf(from);
+    if (item < 0) return FALSE;
+    if (code == BN_CLICKED) m_sink.clicked(item);
+    else if (code == EN_CHANGE) m_sink.editChanged(item);
+    return TRUE;
+  }
+
+  // The program's items follow the platform's own: the platform's menu stays as it is,
+  // and the items after the program's copy of the standard close item are appended.
+  void syncSystemMenu() {
+    HMENU menu = GetSystemMenu(m_hwnd, FALSE);
+    if (menu == nullptr) return;
+    const auto items = m_sink.systemMenu();
+    std::vector<MenuEntry> extra;
+    bool afterClose = false;
+    for (const auto& e : items) {
+      if (afterClose) extra.push_back(e);
+      if (e.id == SC_CLOSE) afterClose = true;
+    }
+    bool same = extra.size() == m_appended.size();
+    for (std::size_t i = 0; same && i < extra.size(); ++i)
+      same = extra[i].id == m_appended[i].id && extra[i].flags == m_appended[i].flags && extra[i].text == m_appended[i].text;
+    if (same) return;
+    for (std::size_t i = 0; i < m_appended.size(); ++i) DeleteMenu(menu, GetMenuItemCount(menu) - 1, MF_BYPOSITION);
+    for (const auto& e : extra) {
+      if (e.flags & MF_SEPARATOR)
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      else
+        AppendMenuW(menu, e.flags, e.id, Widen(e.text).c_str());
+    }
+    m_appended = extra;
+  }
+
+  INT_PTR paintMinimized() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(m_hwnd, &ps);
+    if (m_ready) {
+      for (const auto& step : m_sink.paintMinimized()) {
+        if (step.erase) {
+          DefWindowProcW(m_hwnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        } else if (HICON icon = IconFromFile(step.icoFile, GetSystemMetrics(SM_CXICON))) {
+          DrawIcon(dc, step.x, step.y, icon);
+          DestroyIcon(icon);
+        }
+      }
+    }
+    EndPaint(m_hwnd, &ps);
+    return TRUE;
+  }
+
+  HBRUSH brush(std::uint32_t color) {
+    auto& b = m_brushes[color];
+    if (b == nullptr) b = CreateSolidBrush(color);
+    return b;
+  }
+
+  HWND control(int item) const {
+    return item >= 0 && item < static_cast<int>(m_items.size()) ? m_items[static_cast<std::size_t>(item)] : nullptr;
+  }
+  int indexOf(HWND c) const {
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+      if (m_items[i] == c) return static_cast<int>(i);
+    return -1;
+  }
+
+  DialogSink& m_sink;
+  Win32Dialog* m_owner;
+  HWND m_hwnd = nullptr;
+  std::vector<HWND> m_items;
+  std::map<std::uint32_t, HBRUSH> m_brushes;
+  std::vector<HICON> m_icons;
+  std::vector<MenuEntry> m_appended;
+  WPARAM m_sysCommand = 0;
+  LPARAM m_sysPosition = 0;
+  bool m_ready = false;  // events reach the sink once the window exists for the layer
+  bool m_modal = false;
+  bool m_ended = false;
+  int m_result = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Dialog> CreateDialogWindow(std::span<const std::byte> dialogTemplate, Dialog* owner,
+                                           DialogSink& sink) {
+  auto dialog = std::make_unique<Win32Dialog>(sink, static_cast<Win32Dialog*>(owner));
+  if (!dialog->create(dialogTemplate)) return nullptr;
+  return dialog;
+}
+
+}  // namespace afx::win32

@@ -1,0 +1,24 @@
+# The Windows programs: cross-built with MinGW-w64 into a build folder of their own
+# (win64/ inside this one), checked as Windows files, and driven under Wine with real
+# input in a private X server. Each Wine test reports "skipped" when Wine or the
+# cross compiler is missing (tools/install-deps.sh windows installs them).
+set(_wine ${CMAKE_SOURCE_DIR}/tests/wine)
+set(_win64 ${CMAKE_BINARY_DIR}/win64)
+set(_wine_state ${CMAKE_BINARY_DIR}/wine)
+set(_session bash ${_wine}/wine-session.sh ${_wine_state})
+
+add_test(NAME wine_cross_build COMMAND bash ${CMAKE_SOURCE_DIR}/tools/cross-build.sh ${_win64})
+set_tests_properties(wine_cross_build PROPERTIES FIXTURES_SETUP wine_exes SKIP_RETURN_CODE 77 TIMEOUT 1200)
+
+add_test(NAME wine_exes COMMAND bash ${_wine}/check-exes.sh ${_win64}/bin)
+add_test(NAME wine_pimo_drill COMMAND ${_session} bash ${_wine}/drill.sh ${_win64}/bin ${_win64}/test-bin)
+add_test(NAME wine_exit_paths COMMAND ${_session} bash ${_wine}/exit_paths.sh ${_win64}/bin ${_win64}/test-bin)
+add_test(NAME wine_pimox_sheet COMMAND ${_session} bash ${_wine}/sheet.sh ${_win64}/bin ${_win64}/test-bin)
+add_test(NAME wine_pimo_launch COMMAND ${_session} bash ${_wine}/launch.sh ${_win64}/bin ${_win64}/test-bin)
+add_test(NAME wine_pimo_sound
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
+                 ${_session} bash ${_wine}/sound.sh ${_win64}/bin ${_win64}/test-bin ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
+add_test(NAME wine_package COMMAND bash ${_wine}/package.sh ${_win64})
+set_tests_properties(wine_exes wine_pimo_drill wine_exit_paths wine_pimox_sheet wine_pimo_launch wine_pimo_sound
+                     wine_package
+                     PROPERTIES FIXTURES_REQUIRED wine_exes SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)

@@ -1,0 +1,4 @@
+# The dialogs on a desktop: placement on the screen, arrow keys, right-clicks and icons,
+# on the voice drill's real dialog.
+afx_add_qtest(tst_desktop SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_desktop.cpp
+              LIBS pimo_objects RC ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.rc)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The Windows package: one CPack command makes a ZIP with pimo.exe and pimox.exe side
+# by side in one folder, with the read-me, and the zipped programs are the built ones.
+#   package.sh WIN64_BUILD_DIR
+set -euo pipefail
+dir=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -f "$dir/bin/pimo.exe" ] || { echo "SKIP: the cross build made no executables" >&2; exit 77; }
+rm -f "$dir"/pimo-*-win64.zip
+(cd "$dir" && cpack -G ZIP >/dev/null) || fail "cpack failed"
+zip=$(ls "$dir"/pimo-*-win64.zip) || fail "no ZIP was made"
+python3 - "$zip" "$dir/bin" <<'PY'
+import os, sys, zipfile
+zip_path, bin_dir = sys.argv[1], sys.argv[2]
+top = os.path.basename(zip_path)[:-len(".zip")]
+with zipfile.ZipFile(zip_path) as z:
+    names = sorted(n for n in z.namelist() if not n.endswith("/"))
+    want = sorted(f"{top}/{n}" for n in ("pimo.exe", "pimox.exe", "README.txt"))
+    assert names == want, f"the ZIP holds {names}, expected {want}"
+    for exe in ("pimo.exe", "pimox.exe"):
+        assert z.read(f"{top}/{exe}") == open(os.path.join(bin_dir, exe), "rb").read(), f"{exe} differs from the build"
+    readme = z.read(f"{top}/README.txt").decode("utf-8")
+    assert "九九練習問題" in readme and "double-click" in readme, "the read-me lacks its Japanese or English part"
+print(f"ok: {os.path.basename(zip_path)} holds pimo.exe and pimox.exe side by side with the read-me")
+PY
+echo "1 passed, 0 failed"

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# pimo.exe under Wine with a PulseAudio null sink: "音声" of line 1 with table 7 plays
+# recording 408 through winmm's sndPlaySoundA; what reaches the sink is that
+# recording's samples, and the handler blocks for about its length. Without a server
+# the failure message appears once for two failures.
+#   sound.sh BIN_DIR TEST_BIN_DIR SOUNDS_DIR    (inside tests/fixtures/pulse-server.sh)
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+need_exes "$1"
+bin=$1
+PROBE=$2/WindowProbe.exe
+sounds=$3
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+traces() { grep -c '^sound' "$1" 2>/dev/null || true; }
+
+parec -d test.monitor --format=s16le --channels=2 --rate=11025 --latency-msec=10 >"$work/out.raw" &
+rec=$!
+# Wine's PulseAudio driver asks for a short server buffer; on a busy machine its feeder
+# then misses deadlines and the sink plays a gap with a few frames lost (seen in 4 of
+# 5 runs at a load of 6 on 2 cores). libpulse's PULSE_LATENCY_MSEC gives the stream a
+# longer buffer, as a desktop's sound settings may.
+PULSE_LATENCY_MSEC=${PULSE_LATENCY_MSEC:-200} AFX_SOUND_TRACE=1 "$WINE" "$bin/pimo.exe" 2>"$work/trace" &
+pid=$!
+win=$(wait_window "$DRILL") || fail "no window"
+focus_window "$win"
+click_control "$DRILL" 1005
+wait_for 7 control_text "$DRILL" 1008 || fail "table 7 was not chosen"
+click_control "$DRILL" 1243
+wait_for 1 traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
+# The monitor runs behind the sink: the recorder stays until the recording's last
+# audible samples have come through it.
+reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" && echo 1; }
+if ! wait_for 1 reached; then
+  cp "$work/out.raw" "${TMPDIR:-/tmp}/wine-sound-capture.raw" 2>/dev/null || true
+  fail "the recording did not reach the sink unchanged (capture kept in ${TMPDIR:-/tmp}/wine-sound-capture.raw)"
+fi
+kill "$rec"
+wait "$rec" 2>/dev/null || true
+xdotool key Escape
+wait_exit "$pid" 60 || fail "pimo did not end"
+
+read -r _ blocked_us size ok < <(tr -d "\r" <"$work/trace" | grep "^sound" | head -n 1) || fail "nothing played: $(cat "$work/trace")"
+[ "$ok" = 1 ] || fail "playback reported failure: $(cat "$work/trace")"
+python3 - "$sounds/408.wav" "$work/out.raw" "$blocked_us" "$size" <<'PY'
+import struct, sys
+wav, raw, blocked_us, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+data = open(wav, 'rb').read()
+assert size == len(data), f"played {size} bytes, the recording has {len(data)}"
+pos = 12
+while pos < len(data):
+    cid, n = data[pos:pos+4], struct.unpack('<I', data[pos+4:pos+8])[0]
+    if cid == b'data':
+        samples = data[pos+8:pos+8+n]
+        break
+    pos += 8 + n + (n & 1)
+length_us = len(samples) / 44100 * 1e6
+out = open(raw, 'rb').read()
+first = next(i for i in range(0, len(samples), 4) if samples[i:i+4] != b'\0\0\0\0')
+assert out.find(samples[first:first + 4000]) >= 0, "the recording's samples did not reach the sink"
+assert out.find(samples[first:]) >= 0, "the whole recording did not reach the sink unchanged"
+assert blocked_us >= 0.95 * length_us, f"returned after {blocked_us} us, sound lasts {length_us:.0f} us"
+assert blocked_us <= length_us + 1000000, f"returned {blocked_us - length_us:.0f} us after the sound's end"
+print(f"ok: 408 reached the sink unchanged; the handler blocked {blocked_us/1000:.1f} ms for {length_us/1000:.1f} ms of sound")
+PY
+
+# Without a sound server: the message appears once, the second failure is silent.
+PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$WINE" "$bin/pimo.exe" 2>"$work/trace2" &
+pid=$!
+win=$(wait_window "$DRILL") || fail "no window"
+focus_window "$win"
+click_control "$DRILL" 1258
+box=$(wait_window '^pimo$') || fail "no message box"
+focus_window "$box"
+xdotool key Return
+wait_gone '^pimo$' || fail "the message box did not close"
+focus_window "$win"
+click_control "$DRILL" 1265
+wait_for 2 traces "$work/trace2" || fail "expected two attempts: $(cat "$work/trace2")"
+# A click reaches the drill only when its handler has returned and no box disables it.
+click_control "$DRILL" 1005
+wait_for 7 control_text "$DRILL" 1008 || fail "the drill took no click after the second failure"
+[ -z "$(xdotool search --onlyvisible --name '^pimo$' 2>/dev/null)" ] || fail "a second message box appeared"
+xdotool key Escape
+wait_exit "$pid" 60 || fail "pimo did not end"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+echo "ok: no server, one message for two failures"
+echo "2 passed, 0 failed"
