@@ -44,9 +44,13 @@ for prog in "$pimo" "$pimox"; do
   expect "$name, QT_QPA_PLATFORM=xcb without DISPLAY" 1 "^$name: cannot open the display \(QT_QPA_PLATFORM=xcb" \
     "${bare[@]}" QT_QPA_PLATFORM=xcb "$prog"
   # An explicit platform is Qt's to honour: offscreen needs no display. The paint probe
-  # ends the program at its first painted frame.
-  expect "$name, QT_QPA_PLATFORM=offscreen" 0 "^first-paint " \
-    "${bare[@]}" QT_QPA_PLATFORM=offscreen AFX_PAINT_PROBE=exit "$prog"
+  # ends the program at its first painted frame (Qt may say more on the way).
+  code=0
+  timeout 60 "${bare[@]}" QT_QPA_PLATFORM=offscreen AFX_PAINT_PROBE=exit "$prog" >"$work/out" 2>&1 </dev/null || code=$?
+  [ "$code" = 0 ] && grep -q '^first-paint ' "$work/out" ||
+    fail "$name, QT_QPA_PLATFORM=offscreen: exit code $code, no first paint: $(cat "$work/out")"
+  echo "ok: $name, QT_QPA_PLATFORM=offscreen: painted, exit 0"
+  passed=$((passed + 1))
 done
 
 # tools/run.sh stops before installing or building: stand-ins for the package and
