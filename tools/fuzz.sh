@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs each for a
+# Builds the libFuzzer targets of fuzz/ with clang in build/fuzz/ (or $PIMO_FUZZ_DIR) and runs each for a
 # bounded time, printing how many inputs each ran. Exits non-zero on any finding
 # (crash, sanitizer report, failed check, an input running over 10 s, memory blow-up);
-# the input that caused it is left in build-fuzz/findings/.
+# the input that caused it is left in findings/ there.
 # Says how far it is (see tools/progress.sh).
 # Usage: tools/fuzz.sh [seconds-per-target] [target...]   (default: 20 s, all targets)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 shift || true
-build=$root/build-fuzz
+build=${PIMO_FUZZ_DIR:-$root/build/fuzz}
 
 . "$root/tools/progress.sh"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
-# (-DPIMO_SANITIZE=ON, gcc) in build-asan/ and runs its tests there: any memory error,
+# (-DPIMO_SANITIZE=ON, gcc) in build/asan/ (or $PIMO_ASAN_DIR) and runs its tests there: any memory error,
 # leak in our code or undefined behaviour fails the test that hit it.
 # Leaks inside Qt, fontconfig and the X and sound client libraries are suppressed by
 # fuzz/lsan.supp; nothing of ours is.
@@ -8,7 +8,7 @@
 # Usage: tools/sanitize.sh [extra ctest arguments]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-asan
+build=${PIMO_ASAN_DIR:-$root/build/asan}
 
 . "$root/tools/progress.sh"
 
@@ -17,7 +17,9 @@ build_step sanitize "$build"
 
 # Not run here:
 # - sanitize_build and fuzz_layer: they would start this script or the fuzz build again;
-exclude='^(sanitize_build|fuzz_layer)$'
+# - the Windows build and its Wine runs: their programs are cross-built without the
+#   sanitizers, so running them again here would test nothing new;
+exclude='^(sanitize_build|fuzz_layer|wine_.*)$'
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

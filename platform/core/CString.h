@@ -16,7 +16,9 @@ public:
   CString(std::string&& s) : m_str(std::move(s)) {}
 
   CString& operator=(const char* psz) {
-    m_str = psz ? psz : "";
+    // A new string moved in: gcc 12 takes std::string's in-place assignment of a
+    // C string for an overlapping copy when it inlines it (-Wrestrict).
+    m_str = std::string(psz ? psz : "");
     return *this;
   }
   CString& operator=(std::string_view sv) {

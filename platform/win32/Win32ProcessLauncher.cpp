@@ -57,8 +57,9 @@ bool Win32ProcessLauncher::spawn(const std::string& path, const std::vector<std:
   for (char& c : file)
     if (c == '/') c = '\\';
   // The program by its full path in quotes, then its arguments.
-  std::string cmd = "\"" + file + "\"";
-  for (std::size_t i = 1; i < args.size(); ++i) cmd += " " + QuoteArgument(args[i]);
+  std::string cmd(1, '"');
+  cmd.append(file).append(1, '"');
+  for (std::size_t i = 1; i < args.size(); ++i) cmd.append(1, ' ').append(QuoteArgument(args[i]));
   // WinExec takes the command line in the system's code page. A line that code page
   // cannot hold is started with the wide CreateProcessW instead, which WinExec uses too.
   const std::wstring wide = afx::win32::Widen(cmd);
