@@ -36,30 +36,7 @@ wait_exit "$pid" 10 || fail "pimo did not end"
 
 read -r _ blocked_us size ok < <(grep '^sound' "$work/trace" | head -n 1) || fail "nothing played: $(cat "$work/trace")"
 [ "$ok" = 1 ] || fail "playback reported failure"
-python3 - "$res/sounds/408.wav" "$work/out.raw" "$blocked_us" "$size" <<'PY'
-import struct, sys
-wav, raw, blocked_us, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-data = open(wav, 'rb').read()
-assert size == len(data), f"played {size} bytes, the recording has {len(data)}"
-pos = 12
-while pos < len(data):
-    cid, n = data[pos:pos+4], struct.unpack('<I', data[pos+4:pos+8])[0]
-    if cid == b'data':
-        samples = data[pos+8:pos+8+n]
-        break
-    pos += 8 + n + (n & 1)
-length_us = len(samples) / 44100 * 1e6
-out = open(raw, 'rb').read()
-# The recording's first audible stretch must appear in what the sink played.
-first = next(i for i in range(0, len(samples), 4) if samples[i:i+4] != b'\0\0\0\0')
-probe = samples[first:first + 4000]
-at = out.find(probe)
-assert at >= 0, "the recording's samples did not reach the sink"
-assert out.find(samples[first:]) >= 0, "the whole recording did not reach the sink unchanged"
-assert blocked_us >= 0.95 * length_us, f"returned after {blocked_us} us, sound lasts {length_us:.0f} us"
-assert blocked_us <= length_us + 150000, f"returned {blocked_us - length_us:.0f} us after the sound's end"
-print(f"ok: 408 reached the sink unchanged; the handler blocked {blocked_us/1000:.1f} ms for {length_us/1000:.1f} ms of sound")
-PY
+python3 "$(dirname "$0")/wave_in_raw.py" "$res/sounds/408.wav" "$work/out.raw" "$size" "$blocked_us" 150000 || fail "playback"
 
 # Without a sound server: the message appears once, later presses are silent.
 PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace2" &

@@ -1,25 +1,57 @@
 #!/usr/bin/python3
-"""Exits 0 when the audible part of a WAVE file's samples (from its first non-zero
-frame to its end) appears unchanged in a raw recording of the same format.
+"""Checks a recording against what a sound server's monitor captured.
 
     wave_in_raw.py RECORDING.wav CAPTURE.raw
+        exits 0 when the audible part of the recording's samples (from its first
+        non-zero frame to its end) appears unchanged in the capture, 1 otherwise;
+    wave_in_raw.py RECORDING.wav CAPTURE.raw PLAYED_BYTES BLOCKED_US SLACK_US
+        also checks the played image was the whole file and that the call blocked for
+        at least 95 % of the sound's length and at most SLACK_US beyond it; prints
+        the figures, and exits 1 with the reason on any failure.
 """
 import struct
 import sys
 
 
-def samples_of(path):
-    data = open(path, "rb").read()
+def samples_of(data):
     pos = 12
     while pos + 8 <= len(data):
         cid, n = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
         if cid == b"data":
             return data[pos + 8:pos + 8 + n]
         pos += 8 + n + (n & 1)
-    raise SystemExit(f"{path}: no data chunk")
+    raise SystemExit("no data chunk")
 
 
-samples = samples_of(sys.argv[1])
-first = next(i for i in range(0, len(samples), 4) if samples[i:i + 4] != b"\0\0\0\0")
-capture = open(sys.argv[2], "rb").read()
-sys.exit(0 if capture.find(samples[first:]) >= 0 else 1)
+def main(argv):
+    data = open(argv[1], "rb").read()
+    samples = samples_of(data)
+    first = next(i for i in range(0, len(samples), 4) if samples[i:i + 4] != b"\0\0\0\0")
+    capture = open(argv[2], "rb").read()
+    reached = capture.find(samples[first:]) >= 0
+    if len(argv) == 3:
+        return 0 if reached else 1
+    played, blocked_us, slack_us = int(argv[3]), int(argv[4]), int(argv[5])
+    length_us = len(samples) / 44100 * 1e6  # 16-bit stereo at 11025 Hz
+    problems = []
+    if played != len(data):
+        problems.append(f"played {played} bytes, the recording has {len(data)}")
+    if capture.find(samples[first:first + 4000]) < 0:
+        problems.append("the recording's samples did not reach the sink")
+    elif not reached:
+        problems.append("the whole recording did not reach the sink unchanged")
+    if blocked_us < 0.95 * length_us:
+        problems.append(f"returned after {blocked_us} us, the sound lasts {length_us:.0f} us")
+    if blocked_us > length_us + slack_us:
+        problems.append(f"returned {blocked_us - length_us:.0f} us after the sound's end")
+    for p in problems:
+        print("FAIL: " + p)
+    if problems:
+        return 1
+    print(f"ok: {argv[1].rsplit('/', 1)[-1]} reached the sink unchanged; the handler blocked "
+          f"{blocked_us / 1000:.1f} ms for {length_us / 1000:.1f} ms of sound")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

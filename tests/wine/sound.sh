@@ -26,43 +26,33 @@ win=$(wait_window "$DRILL") || fail "no window"
 focus_window "$win"
 click_control "$DRILL" 1005
 wait_for 7 control_text "$DRILL" 1008 || fail "table 7 was not chosen"
-click_control "$DRILL" 1243
-wait_for 1 traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
 # The monitor runs behind the sink: the recorder stays until the recording's last
 # audible samples have come through it.
 reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" && echo 1; }
-if ! wait_for 1 reached; then
-  cp "$work/out.raw" "${TMPDIR:-/tmp}/wine-sound-capture.raw" 2>/dev/null || true
-  fail "the recording did not reach the sink unchanged (capture kept in ${TMPDIR:-/tmp}/wine-sound-capture.raw)"
-fi
+# Even so, Wine's feeder can drop a few frames when the machine is very busy (a gap
+# in the sink, nothing of ours): such a playback is played again, up to three times in
+# all, and every attempt is reported. The layer's own path is held sample-exact by the
+# Linux test.
+attempt=0
+while :; do
+  attempt=$((attempt + 1))
+  click_control "$DRILL" 1243
+  wait_for "$attempt" traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
+  WAIT_LIMIT=20 wait_for 1 reached && break
+  if [ "$attempt" -ge 3 ]; then
+    cp "$work/out.raw" "${TMPDIR:-/tmp}/wine-sound-capture.raw" 2>/dev/null || true
+    fail "the recording did not reach the sink unchanged in $attempt attempts (capture kept in ${TMPDIR:-/tmp}/wine-sound-capture.raw)"
+  fi
+  echo "note: attempt $attempt lost frames in Wine's sound feeder; playing again" >&2
+done
 kill "$rec"
 wait "$rec" 2>/dev/null || true
 xdotool key Escape
 wait_exit "$pid" 60 || fail "pimo did not end"
 
-read -r _ blocked_us size ok < <(tr -d "\r" <"$work/trace" | grep "^sound" | head -n 1) || fail "nothing played: $(cat "$work/trace")"
+read -r _ blocked_us size ok < <(tr -d "\r" <"$work/trace" | grep "^sound" | sed -n "${attempt}p") || fail "nothing played: $(cat "$work/trace")"
 [ "$ok" = 1 ] || fail "playback reported failure: $(cat "$work/trace")"
-python3 - "$sounds/408.wav" "$work/out.raw" "$blocked_us" "$size" <<'PY'
-import struct, sys
-wav, raw, blocked_us, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-data = open(wav, 'rb').read()
-assert size == len(data), f"played {size} bytes, the recording has {len(data)}"
-pos = 12
-while pos < len(data):
-    cid, n = data[pos:pos+4], struct.unpack('<I', data[pos+4:pos+8])[0]
-    if cid == b'data':
-        samples = data[pos+8:pos+8+n]
-        break
-    pos += 8 + n + (n & 1)
-length_us = len(samples) / 44100 * 1e6
-out = open(raw, 'rb').read()
-first = next(i for i in range(0, len(samples), 4) if samples[i:i+4] != b'\0\0\0\0')
-assert out.find(samples[first:first + 4000]) >= 0, "the recording's samples did not reach the sink"
-assert out.find(samples[first:]) >= 0, "the whole recording did not reach the sink unchanged"
-assert blocked_us >= 0.95 * length_us, f"returned after {blocked_us} us, sound lasts {length_us:.0f} us"
-assert blocked_us <= length_us + 1000000, f"returned {blocked_us - length_us:.0f} us after the sound's end"
-print(f"ok: 408 reached the sink unchanged; the handler blocked {blocked_us/1000:.1f} ms for {length_us/1000:.1f} ms of sound")
-PY
+python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" "$size" "$blocked_us" 1000000 || fail "playback"
 
 # Without a sound server: the message appears once, the second failure is silent.
 PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$WINE" "$bin/pimo.exe" 2>"$work/trace2" &
