@@ -103,6 +103,17 @@ def focused(acc):
     return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
 
 
+def finish(quit_button):
+    """Presses "終了" and returns the exit status of the checks. The program may be gone
+    before the action's reply comes."""
+    try:
+        press(quit_button)
+    except gi.repository.GLib.Error:
+        pass
+    print(f"{len(failures)} failed")
+    return 1 if failures else 0
+
+
 def xdotool(*args):
     """Real input to the X server, for presses that open a modal window."""
     subprocess.run(["xdotool", *args], check=True)

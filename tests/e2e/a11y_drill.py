@@ -10,8 +10,8 @@ of line 6 and "解答" are pressed by their actions; the verdicts are read back 
 
 import sys
 
-from a11y_common import (Atspi, check, controls_of, descendants, failures, find_window, focused, gi, press,
-                         text_of, wait_for, window_id, xdotool)
+from a11y_common import (Atspi, check, controls_of, descendants, find_window, finish,
+                         focused, press, text_of, wait_for, window_id, xdotool)
 
 TITLE = "マウスと音声で九九をマスターしよう。"
 
@@ -119,14 +119,7 @@ def main():
         now = [text_of(control(1037 + i)) for i in range(9)]
         check(now == marks, f"the verdicts are untouched ({' '.join(now)})")
 
-    # "終了" ends the drill; the program may be gone before the action's reply.
-    try:
-        press(control(2))
-    except gi.repository.GLib.Error:
-        pass
-
-    print(f"{len(failures)} failed")
-    return 1 if failures else 0
+    return finish(control(2))
 
 
 if __name__ == "__main__":

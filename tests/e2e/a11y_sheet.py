@@ -9,8 +9,8 @@ once it is closed everything works as before; "終了" ends the program.
 
 import sys
 
-from a11y_common import (Atspi, check, controls_of, failures, find_window, focused, gi, press,
-                         text_of, wait_for, window_id, xdotool)
+from a11y_common import (Atspi, check, controls_of, find_window, finish,
+                         focused, press, text_of, wait_for, window_id, xdotool)
 
 TITLE = "九九練習問題"
 ABOUT = "バージョン情報 pimox"
@@ -81,13 +81,7 @@ def main():
         check(bool(wait_for(lambda: text_of(control(mark(2))) == "○")), "2 x 3 = 6 is marked ○ afterwards")
         check(texts([mark(0), mark(1), mark(71)]) == ["○", "○", "×"], "the earlier marks are kept")
 
-    # "終了" ends the sheet; the program may be gone before the action's reply.
-    try:
-        press(control(2))
-    except gi.repository.GLib.Error:
-        pass
-    print(f"{len(failures)} failed")
-    return 1 if failures else 0
+    return finish(control(2))
 
 
 if __name__ == "__main__":
