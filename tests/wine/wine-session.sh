@@ -74,7 +74,7 @@ text = re.sub(r'<keybind key="A-(space|F4)">.*?</keybind>', "", text, flags=re.S
 open(sys.argv[2], "w", encoding="utf-8").write(text)
 PY
 fi
-export XDG_CONFIG_HOME="$state/config"
+export AFX_OPENBOX_RC="$state/config/openbox/rc.xml"
 
 trap stop_wineserver EXIT
 export WINESERVER="$wineserver"
