@@ -10,7 +10,8 @@
 # Alt+F4. COMMAND runs inside tests/fixtures/x-session.sh with these set:
 #   WINE               the 64-bit loader
 #   WINEPREFIX, LOCPATH, LANG=ja_JP.UTF-8
-#   WINEDLLOVERRIDES   the crash dialog (winedbg) and the .NET and HTML installers off
+#   WINEDLLOVERRIDES   the crash dialog (winedbg), the menu and file-type writer into the
+#                      user's home (winemenubuilder) and the .NET and HTML installers off
 #   WINEDEBUG=-all
 # Afterwards the prefix's wineserver is stopped. Exits 77 (skipped) when Wine or the
 # locale sources are missing, else with COMMAND's status.
@@ -34,7 +35,7 @@ export WINEPREFIX="$state/prefix"
 export LOCPATH="$state/locale"
 export LANG=ja_JP.UTF-8
 unset LC_ALL LANGUAGE
-export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+export WINEDLLOVERRIDES="winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export WINEDEBUG=-all
 
 if [ ! -e "$LOCPATH/ja_JP.UTF-8/LC_CTYPE" ]; then
