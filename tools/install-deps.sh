@@ -18,7 +18,7 @@ run_pkgs=(
   fonts-ipafont-mincho fonts-ipafont-gothic fontconfig
 )
 test_pkgs=(
-  xvfb openbox xdotool wmctrl x11-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
   pulseaudio pulseaudio-utils
   sox
   python3 locales
