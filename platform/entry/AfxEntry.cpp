@@ -1,6 +1,7 @@
 // The programs' entry point: installs the default backends (Qt windows, the system's
 // sound output, POSIX processes), makes the embedded resources the resource module,
 // and hands over to the application object.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "ResourceApi.h"
 #include "SoundOutput.h"
 #include "SystemSoundOutput.h"
+#include "TeardownDeadline.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
   afx::InstallSoundOutput(afx::CreateSystemSoundOutput());
   afx::InstallProcessLauncher(std::make_unique<afx::PosixProcessLauncher>());
   const int code = AfxWinMain(argc, argv);
-  afx::InstallWindowBackend(nullptr);
+  // Qt's Wayland client can hang as it disconnects, its event thread waiting for a read
+  // that never comes (the window is gone, the process would stay): the window system
+  // gets 3 s to end.
+  afx::TeardownDeadline::Run([] { afx::InstallWindowBackend(nullptr); }, std::chrono::seconds(3), code);
   return code;
 }
