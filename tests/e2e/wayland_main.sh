@@ -64,6 +64,26 @@ read -r OX OY OW OH < <(client_rect "$out")
 export WAYLAND_DISPLAY=wayland-e2e QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client PULSE_SERVER=unix:/nonexistent
 
 screen() { import -window "$out" "$work/$1.png"; }
+# Moves the pointer to X Y and waits until the client logging to $log sees it over its
+# window (a pointer event after the move). Weston's X11 backend at times passes no
+# pointer event to a window that came after the pointer last entered the output (the
+# X server still delivers every move to it); leaving the output's window and entering
+# it again gives weston the pointer afresh, so each further try does that.
+point_at() {
+  local x=$1 y=$2 before deadline i=0
+  before=$(grep -cE 'wl_pointer@[0-9]+\.(enter|motion)' "$log")
+  while [ $i -lt 10 ]; do
+    [ $i -eq 0 ] || { xdotool mousemove 0 0; sleep 0.2; }
+    xdotool mousemove $((x + i % 2)) "$y"
+    deadline=$((SECONDS + 4))
+    while [ $SECONDS -lt $deadline ]; do
+      [ "$(grep -cE 'wl_pointer@[0-9]+\.(enter|motion)' "$log")" -gt "$before" ] && return 0
+      sleep 0.1
+    done
+    i=$((i + 1))
+  done
+  return 1
+}
 changed() { screen "$2"; ! same_picture "$work/$1.png" "$work/$2.png"; }
 # Waits until the client logging to $1 has a window titled $2 with the keyboard focus.
 wait_focus() {
@@ -115,7 +135,8 @@ echo "ok: wayland: the sheet marks an answer"
 read -r sw sh < <(grep -oE 'set_min_size\([0-9]+, [0-9]+\)' "$log" | head -n 1 | tr -c '0-9\n' ' ')
 [ -n "${sh:-}" ] || wfail "the sheet's size is not in its protocol log"
 sx=$((OX + (OW - sw) / 2)) sy=$((OY + (OH - sh) / 2))
-xdotool mousemove $((sx + sw * 390 / 410)) $((sy + sh * 200 / 301)) click 3
+point_at $((sx + sw * 390 / 410)) $((sy + sh * 200 / 301)) || wfail "the pointer never reached the sheet"
+xdotool click 3
 wait_for "the system menu" 20 "grep -qE 'xdg_popup@[0-9]+\\.configure' '$log'" || wfail "no system menu on the sheet"
 xdotool key Up Return
 wait_focus "$log" 'バージョン情報 pimox' || wfail "no version dialog"
