@@ -64,6 +64,8 @@ read -r OX OY OW OH < <(client_rect "$out")
 export WAYLAND_DISPLAY=wayland-e2e QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client PULSE_SERVER=unix:/nonexistent
 
 screen() { import -window "$out" "$work/$1.png"; }
+# How many pointer events the client logging to $log has had.
+pointer_events() { grep -cE 'wl_pointer@[0-9]+\.(enter|motion)' "$log"; }
 # Moves the pointer to X Y and waits until the client logging to $log sees it over its
 # window (a pointer event after the move). Weston's X11 backend at times passes no
 # pointer event to a window that came after the pointer last entered the output (the
@@ -71,13 +73,13 @@ screen() { import -window "$out" "$work/$1.png"; }
 # it again gives weston the pointer afresh, so each further try does that.
 point_at() {
   local x=$1 y=$2 before deadline i=0
-  before=$(grep -cE 'wl_pointer@[0-9]+\.(enter|motion)' "$log")
+  before=$(pointer_events)
   while [ $i -lt 10 ]; do
     [ $i -eq 0 ] || { xdotool mousemove 0 0; sleep 0.2; }
     xdotool mousemove $((x + i % 2)) "$y"
     deadline=$((SECONDS + 4))
     while [ $SECONDS -lt $deadline ]; do
-      [ "$(grep -cE 'wl_pointer@[0-9]+\.(enter|motion)' "$log")" -gt "$before" ] && return 0
+      [ "$(pointer_events)" -gt "$before" ] && return 0
       sleep 0.1
     done
     i=$((i + 1))
