@@ -21,8 +21,9 @@ EM_JS(void, afx_web_measure_font, (const char* font, int* out), {
   HEAP32[out >> 2] = m[0];
   HEAP32[(out >> 2) + 1] = m[1];
 });
-EM_JS(void, afx_web_add_control, (int id, int item, int kind, const char* text, int x, int y, int w, int h, int flags), {
-  AfxWeb.addControl(id, item, kind, UTF8ToString(text), x, y, w, h, flags);
+EM_JS(void, afx_web_add_control,
+      (int id, int item, int controlId, int kind, const char* text, int x, int y, int w, int h, int flags), {
+  AfxWeb.addControl(id, item, controlId, kind, UTF8ToString(text), x, y, w, h, flags);
 });
 EM_JS(void, afx_web_set_no_prefix, (int id, int item), { AfxWeb.setNoPrefix(id, item); });
 EM_JS(void, afx_web_set_colors, (int id, int item, int text, int back, int opaque, int brush), {
@@ -131,7 +132,7 @@ void WebDialogWindow::createControls() {
     // An icon control takes the size of its icon.
     if (kind == kIcon) r.width = r.height = 32;
     m_texts[i] = d.text;
-    afx_web_add_control(m_id, item, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d));
+    afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d));
     if (kind == kStatic && (d.style & SS_NOPREFIX)) {
       afx_web_set_no_prefix(m_id, item);
       afx_web_set_text(m_id, item, d.text.c_str());

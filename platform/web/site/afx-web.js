@@ -16,12 +16,15 @@
   const EV = { click: 1, change: 2, key: 3, arrow: 4, tab: 5, menu: 6, command: 7, box: 8, close: 9 };
   const KEY = { Enter: 1, Escape: 2, F1: 3 };
 
+  // Events are queued in the order they happen; the program is woken in a task of its
+  // own, after the browser has finished with the event (a cancelled click on a radio
+  // button puts its check back only then, and the program's own check must come after).
   function post(kind, win, a, b, c) {
     queue.push([kind, win, a | 0, b | 0, c | 0]);
     if (wake) {
       const w = wake;
       wake = null;
-      w();
+      setTimeout(w, 0);
     }
   }
 
@@ -121,9 +124,26 @@
     return i >= 0 && w.controls[i].dataset.background === "1";
   }
 
+  function topmost() {
+    let top = null;
+    for (const w of windows.values()) if (w.shown && (!top || w.order > top.order)) top = w;
+    return top;
+  }
+
+  // A press outside the topmost window changes nothing, not even the focus; a key
+  // that reaches no window (the focus on the page itself) is the topmost window's.
+  document.addEventListener("mousedown", (e) => {
+    const top = topmost();
+    if (top && !top.root.contains(e.target) && !e.target.closest(".afx-menu-shade")) e.preventDefault();
+  }, true);
+  document.addEventListener("keydown", (e) => {
+    const top = topmost();
+    if (top && top.keys && !e.target.closest(".afx-window, .afx-menu-shade")) top.keys(e);
+  });
+
   function hookWindowEvents(w) {
     const root = w.root;
-    root.addEventListener("keydown", (e) => {
+    w.keys = (e) => {
       if (e.isComposing || e.keyCode === 229) return;  // the input method's own keys
       const item = focusedItem(w);
       const plain = !e.altKey && !e.ctrlKey && !e.metaKey;
@@ -141,7 +161,8 @@
         const r = root.getBoundingClientRect();
         post(EV.menu, w.id, r.left, r.top);
       }
-    });
+    };
+    root.addEventListener("keydown", w.keys);
     root.addEventListener("contextmenu", (e) => {
       e.preventDefault();
       if (background(w, e.target)) post(EV.menu, w.id, e.clientX, e.clientY);
@@ -183,7 +204,7 @@
       return w.id;
     },
 
-    addControl(id, item, kind, text, x, y, width, height, flags) {
+    addControl(id, item, controlId, kind, text, x, y, width, height, flags) {
       const w = windows.get(id);
       let el, input = null;
       switch (kind) {
@@ -266,6 +287,8 @@
         }
       }
       el.dataset.item = String(item);
+      // Automation finds a control by its identifier, as on the desktop ("id 1263").
+      el.dataset.id = String(controlId);
       if (input) input.dataset.item = String(item);
       const focusable = input || (kind === 0 ? el : null);
       if (focusable) focusable.tabIndex = flags & 4 ? 0 : -1;
@@ -438,14 +461,15 @@
       const ok = add("OK", 1);
       if (withCancel) add("キャンセル", 2);
       w.client.append(body, buttons);
-      w.root.addEventListener("keydown", (e) => {
+      w.keys = (e) => {
         if (e.key === "Escape") { e.preventDefault(); post(EV.box, w.id, withCancel ? 2 : 1); }
         else if (e.key === "Enter") {
           e.preventDefault();
           const f = document.activeElement;
           post(EV.box, w.id, f && f.dataset.result ? Number(f.dataset.result) : 1);
         }
-      });
+      };
+      w.root.addEventListener("keydown", w.keys);
       w.pendingFocus = -1;
       w.shown = true;
       w.order = nextId++;
@@ -505,7 +529,12 @@
         if (!api.audio) {
           const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
           if (!Context) return false;
-          api.audio = new Context();
+          // At the recordings' own rate, so that the page resamples nothing.
+          try {
+            api.audio = new Context({ sampleRate: rate });
+          } catch (e) {
+            api.audio = new Context();
+          }
         }
         const ctx = api.audio;
         const within = (promise, ms) => Promise.race([promise, new Promise((r) => setTimeout(() => r(false), ms))]);
