@@ -15,7 +15,7 @@ if(NOT EXISTS ${_emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 endif()
 set(EMSCRIPTEN_ROOT_PATH ${_emscripten_root})
 include(${_emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
-set(CMAKE_ASM_COMPILER "${CMAKE_C_COMPILER}")
+
 set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # No debug information and -O2 by default: the site is what users download.

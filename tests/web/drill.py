@@ -3,13 +3,14 @@
 "0" in the eighteen number fields and the focus on "終了"; the dialog rules (Tab, the
 arrows on the radio buttons, Enter); table 7 and "４" "２" on line 6 give 正 there and
 誤 elsewhere after "解答"; typed text is lost on a digit press and kept through 解答;
-Enter in an answer field ends the drill, and the page then says so.
+"九九練習問題" opens one more sheet in a new window on each press; Enter in an answer
+field ends the drill, and the page then says so.
 
     drill.py SITE_DIR DIAGNOSIS_DIR
 """
 import sys
 
-from web_common import Failure, Keys, run
+from web_common import ActionChains, By, Failure, Keys, run
 
 QUIT, JUDGE, SHEET = 2, 1263, 1048
 
@@ -110,14 +111,36 @@ def enter_in_an_answer_ends_the_drill(s):
     s.wait(lambda: s.js("return !document.getElementById('afx-ended').hidden"), "the page saying the drill ended")
     s.wait(lambda: s.js("return document.querySelectorAll('.afx-window').length") == 0, "the dialog gone")
     # The page offers to start the drill again.
-    s.click_restart = s.d.find_element("id", "afx-restart")
-    from web_common import ActionChains
-    ActionChains(s.d).move_to_element(s.click_restart).click().perform()
+    ActionChains(s.d).move_to_element(s.d.find_element(By.ID, "afx-restart")).click().perform()
     s.wait(lambda: s.js("return document.documentElement.dataset.painted === '1'"), "the drill started again")
     s.wait(lambda: column(s, left) == ["0"] * 9, "a fresh drill")
     print("ok: Enter in an answer field ends the drill; the page offers to start it again")
 
 
+def practice_sheet_button_opens_one_more_sheet(s):
+    s.open()
+    drill = s.d.current_window_handle
+    s.click(SHEET)
+    s.wait(lambda: len(s.d.window_handles) == 2, "a sheet opened")
+    s.click(SHEET)
+    s.wait(lambda: len(s.d.window_handles) == 3, "a second sheet opened")
+    sheets = [h for h in s.d.window_handles if h != drill]
+    for h in sheets:
+        s.d.switch_to.window(h)
+        s.wait(lambda: s.js("return document.title") == "九九練習問題", "the sheet in the new window")
+    # The drill keeps running beside them.
+    s.d.switch_to.window(drill)
+    s.click(table(5))
+    s.wait(lambda: column(s, left) == ["5"] * 9, "table 5 in the drill")
+    # A sheet ends with Esc, and its window, opened by the drill, closes.
+    s.d.switch_to.window(sheets[0])
+    s.keys(Keys.ESCAPE)
+    s.wait(lambda: len(s.d.window_handles) == 2, "the ended sheet's window closed")
+    s.d.switch_to.window(drill)
+    print("ok: 九九練習問題 opens one more sheet on each press; an ended sheet's window closes")
+
+
 if __name__ == "__main__":
     run([opens_with_zeros_and_focus_on_quit, table_seven_and_judging, typed_text_and_the_data_exchange,
-         dialog_rules_on_the_keyboard, enter_in_an_answer_ends_the_drill], sys.argv[1], sys.argv[2])
+         dialog_rules_on_the_keyboard, practice_sheet_button_opens_one_more_sheet, enter_in_an_answer_ends_the_drill],
+        sys.argv[1], sys.argv[2])
