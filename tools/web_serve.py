@@ -23,6 +23,17 @@ CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 's
        "img-src 'self' blob:; media-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
 
 
+_gzipped = {}
+
+
+def compressed(path, data):
+    """The file gzip'd, once per version of it, as a static host keeps it."""
+    key = (path, os.stat(path).st_mtime_ns, len(data))
+    if key not in _gzipped:
+        _gzipped[key] = gzip.compress(data, 6)
+    return _gzipped[key]
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     root = "."
 
@@ -54,7 +65,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Cache-Control", "no-cache")
         if "gzip" in self.headers.get("Accept-Encoding", ""):
-            data = gzip.compress(data, 6)
+            data = compressed(full, data)
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()

@@ -4,11 +4,13 @@ keystroke marks its answer ○ or ×; an input method's composition (the DevTool
 protocol's Input.imeSetComposition, then Input.insertText) is judged on its commit,
 not while it is composed; each クリア button clears its own table only; the version
 dialog opens from the right-click menu, refuses the sheet beneath it while open, and
-leaves the answers untouched; Esc ends the sheet.
+leaves the answers untouched; a tap works as a click and a long press opens the menu;
+Esc ends the sheet.
 
     sheet.py SITE_DIR DIAGNOSIS_DIR
 """
 import sys
+import time
 
 from web_common import ActionChains, By, Failure, Keys, run
 
@@ -123,6 +125,35 @@ def version_dialog_from_the_menu(s):
     print("ok: the version dialog opens from the right-click menu and leaves the answers untouched")
 
 
+def a_finger_works_as_the_mouse(s):
+    open_sheet(s)
+    s.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def touch(x, y, hold=0.0):
+        s.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        time.sleep(hold)
+        s.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    s.type_into(answer(2, 5), "10")
+    s.wait(lambda: s.text(mark(2, 5)) == "○", "2 x 5 marked")
+    x, y = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]",
+                s.control(CLEAR[2]))
+    touch(x, y)
+    s.wait(lambda: s.text(answer(2, 5)) == "" and s.text(mark(2, 5)) == "", "a tap on クリア2 cleared table 2")
+    # A long press on the background opens the menu, once.
+    x, y = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left + 440, b.top + 150]",
+                s.topmost().find_element(By.CSS_SELECTOR, ".afx-client"))
+    touch(x, y, 1.0)
+    s.wait(lambda: len(s.d.find_elements(By.CSS_SELECTOR, ".afx-menu")) == 1, "the menu after a long press")
+    time.sleep(0.3)
+    if len(s.d.find_elements(By.CSS_SELECTOR, ".afx-menu")) != 1:
+        raise Failure("a long press opened more than one menu")
+    # A tap beside the menu closes it.
+    touch(5, 5)
+    s.wait(lambda: not s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the menu closed by a tap beside it")
+    print("ok: a tap works as a click, a long press opens the menu once")
+
+
 def escape_ends_the_sheet(s):
     open_sheet(s)
     s.click(answer(8, 8))
@@ -134,4 +165,4 @@ def escape_ends_the_sheet(s):
 
 if __name__ == "__main__":
     run([keystrokes_mark_at_once, composition_is_judged_on_commit, clear_buttons_clear_their_own_table,
-         version_dialog_from_the_menu, escape_ends_the_sheet], sys.argv[1], sys.argv[2])
+         version_dialog_from_the_menu, a_finger_works_as_the_mouse, escape_ends_the_sheet], sys.argv[1], sys.argv[2])

@@ -70,15 +70,24 @@
     return `rgb(${color & 255},${(color >> 8) & 255},${(color >> 16) & 255})`;
   }
 
-  // Long presses on a touch screen open the same menu as a right-click.
+  // Long presses on a touch screen open the same menu as a right-click. Some browsers
+  // send a context menu event for a long press themselves: the one that comes first
+  // opens the menu, the other is dropped.
   function longPress(el, then) {
-    let timer = 0, x = 0, y = 0;
+    let timer = 0, x = 0, y = 0, fired = 0;
     const cancel = () => { clearTimeout(timer); timer = 0; };
+    el.addEventListener("contextmenu", (e) => {
+      if (timer) cancel();
+      else if (performance.now() - fired < 1500) {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+      }
+    }, true);
     el.addEventListener("pointerdown", (e) => {
       if (e.pointerType !== "touch") return;
       x = e.clientX; y = e.clientY;
       cancel();
-      timer = setTimeout(() => { timer = 0; then(e.target, x, y); }, 600);
+      timer = setTimeout(() => { timer = 0; fired = performance.now(); then(e.target, x, y); }, 600);
     });
     el.addEventListener("pointermove", (e) => {
       if (timer && Math.hypot(e.clientX - x, e.clientY - y) > 10) cancel();
