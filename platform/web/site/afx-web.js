@@ -164,7 +164,7 @@
         post(EV.tab, w.id, item, e.shiftKey ? 0 : 1);
       } else if (plain && !e.shiftKey && e.key.startsWith("Arrow") && item >= 0 && w.controls[item].dataset.arrows !== "1") {
         e.preventDefault();
-        post(EV.arrow, w.id, item, e.key === "ArrowRight" || e.key === "ArrowDown" ? 1 : 0);
+        post(EV.arrow, w.id, item, ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].indexOf(e.key) + 1);
       } else if (e.altKey && e.key === " ") {
         e.preventDefault();
         const r = root.getBoundingClientRect();
@@ -242,7 +242,6 @@
           el.className = "afx-group";
           el.append(document.createElement("legend"));
           el.firstChild.append(document.createElement("span"));
-          el.dataset.background = "1";
           break;
         }
         case 3: {  // edit
@@ -276,7 +275,6 @@
             if (e.isComposing) state.composing = true;
             changed();
           });
-          el.dataset.arrows = "1";
           break;
         }
         case 4: {  // label
@@ -284,17 +282,20 @@
           el.className = "afx-static";
           el.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
           el.append(document.createElement("span"));
-          el.dataset.background = "1";
           break;
         }
         case 5: {  // icon
           el = document.createElement("img");
           el.className = "afx-icon";
           el.alt = "";
-          el.dataset.background = "1";
           break;
         }
       }
+      // What the dialog rules say of the control: it keeps the arrow keys for itself
+      // (they move an edit's caret), or it is part of the dialog's face, where a
+      // right-click opens the system menu.
+      if (flags & 512) el.dataset.arrows = "1";
+      if (flags & 1024) el.dataset.background = "1";
       el.dataset.item = String(item);
       // Automation finds a control by its identifier, as on the desktop ("id 1263").
       el.dataset.id = String(controlId);
