@@ -150,6 +150,27 @@
     if (top && top.keys && !e.target.closest(".afx-window, .afx-menu-shade")) top.keys(e);
   });
 
+  // Browsers start sound only from a user's gesture (iPadOS and iOS only from inside
+  // the gesture's own event handler, not from the program's later turn): the audio
+  // context is made and started on the page's first press or key, before the program
+  // sees it, and started again on later ones until it runs.
+  const gestures = ["pointerdown", "pointerup", "touchend", "keydown"];
+  function unlockAudio() {
+    const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+    try {
+      if (!api.audio && Context) api.audio = new Context();
+      if (!api.audio) return;
+      if (api.audio.state === "running") {
+        for (const g of gestures) document.removeEventListener(g, unlockAudio, true);
+        return;
+      }
+      api.audio.resume().catch(() => {});
+    } catch (e) {
+      // No sound here: play() says so when the program asks.
+    }
+  }
+  for (const g of gestures) document.addEventListener(g, unlockAudio, true);
+
   function hookWindowEvents(w) {
     const root = w.root;
     w.keys = (e) => {
@@ -530,7 +551,8 @@
       if (first) first.focus({ preventScroll: true });
     },
 
-    // Plays interleaved samples at their own rate; true once the last one has been
+    // Plays interleaved samples at their own rate (Web Audio converts them to the
+    // output's); true once the last one has been
     // played, false at once when the page can play nothing, or when the end does not
     // come within 0.5 s past the sound's length.
     audio: null,
@@ -539,12 +561,7 @@
         if (!api.audio) {
           const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
           if (!Context) return false;
-          // At the recordings' own rate, so that the page resamples nothing.
-          try {
-            api.audio = new Context({ sampleRate: rate });
-          } catch (e) {
-            api.audio = new Context();
-          }
+          api.audio = new Context();
         }
         const ctx = api.audio;
         const within = (promise, ms) => Promise.race([promise, new Promise((r) => setTimeout(() => r(false), ms))]);
