@@ -42,6 +42,14 @@ if(Python3_Interpreter_FOUND)
 endif()
 foreach(prog IN LISTS _programs)
   install(TARGETS ${prog} RUNTIME DESTINATION ${_libexec})
+  # A stripped program (the package's) also loses the compiler's .comment section, as
+  # Debian's own packaging strips it (lintian: binary-has-unneeded-section).
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_libexec}/${prog}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
   # bin/<prog> -> ../lib/pimo/<prog>
   file(MAKE_DIRECTORY ${_stage}/bin)
   file(CREATE_LINK ../${_libexec}/${prog} ${_stage}/bin/${prog} SYMBOLIC)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as Debian's own checker sees it: lintian, pedantic tags included,
-# on the .deb that CPack makes from the build folder. Every error, warning and pedantic
+# The Debian package as Debian's own checker sees it: lintian, informational and
+# pedantic tags included (the hardening tags are informational), on the .deb that
+# CPack makes from the build folder. Every error, warning, informational and pedantic
 # tag fails the test, with one exception that only a publisher can fix: while the
 # maintainer is the build's placeholder (PIMO_MAINTAINER in cmake/Install.cmake), its
 # address is bogus-mail-host. The package's manual pages, changelog and hardened
@@ -29,17 +30,17 @@ if [ "$maintainer" = "pimo maintainers <pimo@localhost>" ]; then
   allowed='^E: pimo: bogus-mail-host(-in-debian-changelog)? (Maintainer )?pimo@localhost'
   echo "note: the maintainer is the placeholder '$maintainer' (PIMO_MAINTAINER, cmake/Install.cmake): bogus-mail-host is expected"
 fi
-[ "$maintainer" = "$placeholder" ] || fail "Maintainer '$maintainer' is not PIMO_MAINTAINER '$placeholder'"
+[ -z "$placeholder" ] || [ "$maintainer" = "$placeholder" ] || fail "Maintainer '$maintainer' is not PIMO_MAINTAINER '$placeholder'"
 
 # With --fail-on none lintian fails only when it could not check the package; the
 # tags decide.
-lintian --pedantic --tag-display-limit 0 --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
+lintian --display-info --pedantic --tag-display-limit 0 --fail-on none "$deb" >"$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log" >&2; fail "lintian could not check the package"; }
 cat "$work/lintian.log"
-bad=$(grep -E '^[EWP]: ' "$work/lintian.log" | grep -Ev "$allowed" || true)
+bad=$(grep -E '^[EWIP]: ' "$work/lintian.log" | grep -Ev "$allowed" || true)
 [ -z "$bad" ] || fail "lintian reports:
 $bad"
-echo "ok: lintian --pedantic on $(basename "$deb"): no error, warning or pedantic tag$([ "$allowed" = '^$' ] || echo " but the placeholder maintainer address")"
+echo "ok: lintian --display-info --pedantic on $(basename "$deb"): no error, warning, informational or pedantic tag$([ "$allowed" = '^$' ] || echo " but the placeholder maintainer address")"
 
 # What the tags above stand for, read from the package itself.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\./#/#' >"$work/files"

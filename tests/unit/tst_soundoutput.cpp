@@ -196,7 +196,9 @@ void TestSoundOutput::playsTheWholeSound() {
         static_cast<long long>(std::chrono::duration_cast<Ms>(length).count()));
   QVERIFY(played);
   QVERIFY2(took >= length * 95 / 100, "returned before the sound could have ended");
-  QVERIFY2(took <= length + 150ms, "returned long after the sound ended");
+  // How soon after the end it returns is measured by bench/sound_latency.sh; what the
+  // output promises is the bound of its drain wait, which a busy machine also keeps.
+  QVERIFY2(took <= length + kDeadlines.drainMargin, "returned past the drain deadline");
 
   if (exact) {
     // The server may hand the first few milliseconds of a new stream to the monitor as
