@@ -110,6 +110,10 @@ def enter_in_an_answer_ends_the_drill(s):
     s.wait(lambda: s.js("return document.documentElement.dataset.exitCode") == "0", "the drill ended with 0")
     s.wait(lambda: s.js("return !document.getElementById('afx-ended').hidden"), "the page saying the drill ended")
     s.wait(lambda: s.js("return document.querySelectorAll('.afx-window').length") == 0, "the dialog gone")
+    # The run kept nothing behind: no cookie, nothing stored.
+    kept = s.js("return [document.cookie, localStorage.length, sessionStorage.length]")
+    if kept != ["", 0, 0]:
+        raise Failure("the page kept %r" % kept)
     # The page offers to start the drill again.
     ActionChains(s.d).move_to_element(s.d.find_element(By.ID, "afx-restart")).click().perform()
     s.wait(lambda: s.js("return document.documentElement.dataset.painted === '1'"), "the drill started again")
