@@ -103,6 +103,21 @@ def dialog_rules_on_the_keyboard(s):
     print("ok: Tab and Shift+Tab go round the tab stops, the arrows choose tables")
 
 
+def a_refused_window_is_a_failed_start(s):
+    # A pop-up blocker's answer: no window. WinExec fails, and the drill says nothing.
+    added = s.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "window.open = () => null;"})
+    try:
+        s.open()
+        s.click(SHEET)
+        s.click(table(4))
+        s.wait(lambda: column(s, left) == ["4"] * 9, "the drill going on after the refused window")
+        if len(s.d.window_handles) != 1 or s.js("return document.querySelectorAll('.afx-box').length"):
+            raise Failure("a window or a message after the refused start")
+    finally:
+        s.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
+    print("ok: a window the browser refuses is a start that failed, and nothing is said")
+
+
 def enter_in_an_answer_ends_the_drill(s):
     s.open()
     s.click(answer(3))
@@ -146,5 +161,6 @@ def practice_sheet_button_opens_one_more_sheet(s):
 
 if __name__ == "__main__":
     run([opens_with_zeros_and_focus_on_quit, table_seven_and_judging, typed_text_and_the_data_exchange,
-         dialog_rules_on_the_keyboard, practice_sheet_button_opens_one_more_sheet, enter_in_an_answer_ends_the_drill],
+         dialog_rules_on_the_keyboard, practice_sheet_button_opens_one_more_sheet, a_refused_window_is_a_failed_start,
+         enter_in_an_answer_ends_the_drill],
         sys.argv[1], sys.argv[2])
