@@ -103,6 +103,28 @@ def dialog_rules_on_the_keyboard(s):
     print("ok: Tab and Shift+Tab go round the tab stops, the arrows choose tables")
 
 
+def a_small_screen_shows_all_of_it(s):
+    # A tablet held upright: the whole dialog is drawn smaller, and still works.
+    s.d.set_window_size(768, 1024)
+    try:
+        s.open()
+        vw, vh = s.js("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+        r = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]",
+                 s.topmost())
+        if r[0] < 0 or r[1] < 0 or r[2] > vw + 0.5 or r[3] > vh + 0.5:
+            raise Failure("the dialog %r does not fit the page of %d x %d" % (r, vw, vh))
+        if r[2] - r[0] < vw * 0.9:
+            raise Failure("the dialog %r is smaller than it needs to be on %d x %d" % (r, vw, vh))
+        s.click(table(9))
+        s.click(digit(9, 8))
+        s.click(digit(9, 1))
+        s.click(JUDGE)
+        s.wait(lambda: s.text(mark(9)) == "正", "9 x 9 = 81 judged on the small page")
+    finally:
+        s.d.set_window_size(1280, 1024)
+    print("ok: on a page smaller than the dialog, all of it is shown and every button works")
+
+
 def a_refused_window_is_a_failed_start(s):
     # A pop-up blocker's answer: no window. WinExec fails, and the drill says nothing.
     added = s.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "window.open = () => null;"})
@@ -161,6 +183,7 @@ def practice_sheet_button_opens_one_more_sheet(s):
 
 if __name__ == "__main__":
     run([opens_with_zeros_and_focus_on_quit, table_seven_and_judging, typed_text_and_the_data_exchange,
-         dialog_rules_on_the_keyboard, practice_sheet_button_opens_one_more_sheet, a_refused_window_is_a_failed_start,
+         dialog_rules_on_the_keyboard, a_small_screen_shows_all_of_it, practice_sheet_button_opens_one_more_sheet,
+         a_refused_window_is_a_failed_start,
          enter_in_an_answer_ends_the_drill],
         sys.argv[1], sys.argv[2])
