@@ -21,6 +21,10 @@ TYPES = {
     "pimo.wasm": "application/wasm", "pimox.wasm": "application/wasm",
     "pimo.res": "application/octet-stream", "pimox.res": "application/octet-stream",
     "pimo.ico": "image/x-icon", "pimox.ico": "image/x-icon",
+    "afx-site.js": "text/javascript", "service-worker.js": "text/javascript",
+    "pimo.webmanifest": "application/manifest+json", "pimox.webmanifest": "application/manifest+json",
+    "icon-192.png": "image/png", "icon-512.png": "image/png",
+    "icon-maskable-192.png": "image/png", "icon-maskable-512.png": "image/png",
 }
 
 
@@ -58,7 +62,8 @@ def main():
                               for v in vs), "%s: nothing inline, no wildcard" % page)
             check(not re.search(r"<script(?![^>]*\bsrc=)", html), "%s: no inline script" % page)
             check(not re.search(r"\son\w+=", html) and " style=" not in html, "%s: no inline handlers or styles" % page)
-        for name in ("index.html", "pimox.html", "afx-web.js", "afx-web.css", "pimo.js", "pimox.js"):
+        for name in ("index.html", "pimox.html", "afx-site.js", "afx-web.js", "afx-web.css", "pimo.js", "pimox.js",
+                     "service-worker.js", "pimo.webmanifest", "pimox.webmanifest"):
             text = open(os.path.join(folder, name), encoding="utf-8").read()
             check(not re.search(r"(https?:)?//[a-z0-9.-]+\.[a-z]{2,}/", text, re.I),
                   "%s names no other origin" % name)
