@@ -237,12 +237,15 @@ void WebDialogWindow::endModal(int result) {
 }
 
 void WebDialogWindow::deliver(const WebEvent& e) {
+  // A key acts from the control that has the focus when the key is taken from the
+  // queue, as a platform's dialog manager reads it: a key before it may have moved the
+  // focus since this one was pressed.
   switch (e.kind) {
     case WebEvent::Click: onClick(e.a); break;
     case WebEvent::Change: onChange(e.a); break;
-    case WebEvent::Key: onKey(e.a, e.b); break;
-    case WebEvent::Arrow: onArrow(e.a, e.b == 2 || e.b == 4); break;
-    case WebEvent::Tab: onTab(e.a, e.b != 0); break;
+    case WebEvent::Key: onKey(e.a, focusItem()); break;
+    case WebEvent::Arrow: onArrow(focusItem(), e.b == 2 || e.b == 4); break;
+    case WebEvent::Tab: onTab(focusItem(), e.b != 0); break;
     case WebEvent::Menu: onMenu(e.a, e.b); break;
     case WebEvent::Command: onCommand(static_cast<UINT>(e.a)); break;
     case WebEvent::Close: onClose(); break;
