@@ -11,6 +11,10 @@ add_test(NAME wine_cross_build COMMAND bash ${CMAKE_SOURCE_DIR}/tools/cross-buil
 set_tests_properties(wine_cross_build PROPERTIES FIXTURES_SETUP wine_exes SKIP_RETURN_CODE 77 TIMEOUT 1200)
 
 add_test(NAME wine_exes COMMAND bash ${_wine}/check-exes.sh ${_win64}/bin)
+# The manifests as Windows reads them (Wine forgives what Windows refuses), and the
+# checker itself against manifests with one fault each.
+add_test(NAME wine_manifests COMMAND python3 ${_wine}/check_manifests.py ${_win64}/bin/pimo.exe ${_win64}/bin/pimox.exe)
+add_test(NAME wine_manifest_checker COMMAND python3 ${_wine}/test_check_manifests.py)
 add_test(NAME wine_pimo_drill COMMAND ${_session} bash ${_wine}/drill.sh ${_win64}/bin ${_win64}/test-bin)
 add_test(NAME wine_exit_paths COMMAND ${_session} bash ${_wine}/exit_paths.sh ${_win64}/bin ${_win64}/test-bin)
 add_test(NAME wine_pimox_sheet COMMAND ${_session} bash ${_wine}/sheet.sh ${_win64}/bin ${_win64}/test-bin)
@@ -19,6 +23,6 @@ add_test(NAME wine_pimo_sound
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
                  ${_session} bash ${_wine}/sound.sh ${_win64}/bin ${_win64}/test-bin ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
 add_test(NAME wine_package COMMAND bash ${_wine}/package.sh ${_win64})
-set_tests_properties(wine_exes wine_pimo_drill wine_exit_paths wine_pimox_sheet wine_pimo_launch wine_pimo_sound
+set_tests_properties(wine_exes wine_manifests wine_pimo_drill wine_exit_paths wine_pimox_sheet wine_pimo_launch wine_pimo_sound
                      wine_package
                      PROPERTIES FIXTURES_REQUIRED wine_exes SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)

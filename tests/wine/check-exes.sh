@@ -60,7 +60,6 @@ for name, target in entries(base):
     types[key] = langs
 want = {3: "icon", 5: "dialog", 14: "icon group", 16: "version", 24: "manifest"}
 if exe == "pimo":
-    want = {k: v for k, v in want.items() if k != 24}
     want["SOUND"] = "recordings"
 missing = [v for k, v in want.items() if k not in types]
 if missing:
