@@ -6,10 +6,7 @@
 # the dialogs' Japanese faces go where the desktop looks for them.
 include(GNUInstallDirs)
 
-set(PIMO_APPSTREAM_ID_BASE "org.example" CACHE STRING
-    "Reverse domain name that the AppStream component ids start with")
-set(PIMO_SCREENSHOT_BASE_URL "https://example.org/pimo/docs" CACHE STRING
-    "Public web folder holding docs/pimo.png and docs/pimox.png")
+include(${CMAKE_SOURCE_DIR}/cmake/PublisherSettings.cmake)
 
 set(_pkg ${CMAKE_SOURCE_DIR}/packaging)
 set(_stage ${CMAKE_BINARY_DIR}/packaging)
@@ -45,14 +42,32 @@ if(Python3_Interpreter_FOUND)
 endif()
 foreach(prog IN LISTS _programs)
   install(TARGETS ${prog} RUNTIME DESTINATION ${_libexec})
+  # A stripped program (the package's) also loses the compiler's .comment section, as
+  # Debian's own packaging strips it (lintian: binary-has-unneeded-section).
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_libexec}/${prog}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
   # bin/<prog> -> ../lib/pimo/<prog>
   file(MAKE_DIRECTORY ${_stage}/bin)
   file(CREATE_LINK ../${_libexec}/${prog} ${_stage}/bin/${prog} SYMBOLIC)
   install(FILES ${_stage}/bin/${prog} DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   install(FILES ${_pkg}/${prog}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  configure_file(${_pkg}/${prog}.metainfo.xml.in
-                 ${_stage}/${PIMO_APPSTREAM_ID_BASE}.${prog}.metainfo.xml @ONLY)
+  # The publisher's addresses where they are set; without them the elements are left
+  # out rather than filled with addresses that lead nowhere.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_pkg}/${prog}.metainfo.xml.in)
+  file(READ ${_pkg}/${prog}.metainfo.xml.in _meta)
+  if(PIMO_HOMEPAGE STREQUAL "")
+    string(REGEX REPLACE "\n *<url type=\"homepage\">[^\n]*" "" _meta "${_meta}")
+  endif()
+  if(PIMO_SCREENSHOT_BASE_URL STREQUAL "")
+    string(REGEX REPLACE "\n *<screenshots>.*</screenshots>" "" _meta "${_meta}")
+  endif()
+  string(CONFIGURE "${_meta}" _meta @ONLY)
+  file(CONFIGURE OUTPUT ${_stage}/${PIMO_APPSTREAM_ID_BASE}.${prog}.metainfo.xml CONTENT "${_meta}" @ONLY)
   install(FILES ${_stage}/${PIMO_APPSTREAM_ID_BASE}.${prog}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -81,21 +96,53 @@ if(_icon_pngs)
   add_custom_target(desktop_icons ALL DEPENDS ${_icon_pngs})
 endif()
 
-# The font aliases: the file in share/fontconfig/conf.avail, enabled by a link in
-# fontconfig's conf.d (/etc/fonts/conf.d for a /usr installation, else under the prefix).
+# The font aliases, for other programs that ask for the dialogs' faces: the programs
+# themselves substitute the IPA fonts for those names and need no such file. The file
+# goes to share/fontconfig/conf.avail; for a /usr installation (the Debian package) it
+# is enabled by a link in /etc/fonts/conf.d, the folder fontconfig reads. Under another
+# prefix no link is made: fontconfig reads no conf.d below that prefix.
 install(FILES ${_pkg}/fonts/65-pimo-ms-fonts.conf DESTINATION ${CMAKE_INSTALL_DATADIR}/fontconfig/conf.avail)
 install(CODE [[
   if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-    set(_confd "/etc/fonts/conf.d")
-  else()
-    set(_confd "${CMAKE_INSTALL_PREFIX}/etc/fonts/conf.d")
+    set(_link "$ENV{DESTDIR}/etc/fonts/conf.d/65-pimo-ms-fonts.conf")
+    message(STATUS "Installing: ${_link}")
+    file(MAKE_DIRECTORY "$ENV{DESTDIR}/etc/fonts/conf.d")
+    file(CREATE_LINK "/usr/share/fontconfig/conf.avail/65-pimo-ms-fonts.conf" "${_link}" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
   endif()
-  set(_link "$ENV{DESTDIR}${_confd}/65-pimo-ms-fonts.conf")
-  message(STATUS "Installing: ${_link}")
-  file(MAKE_DIRECTORY "$ENV{DESTDIR}${_confd}")
-  file(CREATE_LINK "${CMAKE_INSTALL_PREFIX}/share/fontconfig/conf.avail/65-pimo-ms-fonts.conf" "${_link}" SYMBOLIC)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
 ]])
+
+# Manual pages and the changelog, compressed as Debian's policy asks (gzip -9n: no name
+# or time stamp inside, so the same sources give the same files).
+find_program(PIMO_GZIP gzip REQUIRED)
+execute_process(COMMAND date -u -R -d "${PIMO_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE PIMO_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${_pkg}/changelog.in ${_stage}/changelog @ONLY)
+set(_docs_gz)
+foreach(page pimo.1 pimox.1)
+  add_custom_command(OUTPUT ${_stage}/man/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/man
+    COMMAND ${PIMO_GZIP} -9nc ${_pkg}/man/${page} > ${_stage}/man/${page}.gz
+    DEPENDS ${_pkg}/man/${page} COMMENT "Manual page ${page}")
+  list(APPEND _docs_gz ${_stage}/man/${page}.gz)
+  install(FILES ${_stage}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_custom_command(OUTPUT ${_stage}/changelog.gz
+  COMMAND ${PIMO_GZIP} -9nc ${_stage}/changelog > ${_stage}/changelog.gz
+  DEPENDS ${_stage}/changelog COMMENT "Changelog")
+list(APPEND _docs_gz ${_stage}/changelog.gz)
+install(FILES ${_stage}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pimo)
+add_custom_target(package_docs ALL DEPENDS ${_docs_gz})
+
+# What is installed, and only that: `cmake --build build --target installable` builds
+# the programs and their files without the tests and benchmarks, and installing or
+# packaging (cpack) does not build everything first.
+add_custom_target(installable DEPENDS ${_programs} package_docs)
+if(TARGET desktop_icons)
+  add_dependencies(installable desktop_icons)
+endif()
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # Licence: the programs are GPL-3.0-or-later (LICENSE); the recordings inside pimo are
 # speech of a CC BY 3.0 voice, whose credit goes with them. Debian reads both from the
@@ -138,10 +185,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pimo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "pimo maintainers <pimo@localhost>")
+set(CPACK_PACKAGE_CONTACT "${PIMO_MAINTAINER}")
+if(NOT PIMO_HOMEPAGE STREQUAL "")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PIMO_HOMEPAGE}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese multiplication table drill and practice sheet for children")
-set(CPACK_PACKAGE_DESCRIPTION
-    "pimo, the voice drill, drills one table of the 九九 at a time with on-screen digit buttons and spoken problems and answers; pimox, the practice sheet, shows the 72 problems of the tables 2 to 9 and marks each answer as it is typed.")
+# Wrapped for the package managers' 80 columns; CPack indents each line by one space.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+pimo, the voice drill, drills one table of the 九九 at a time with on-screen
+digit buttons and spoken problems and answers; pimox, the practice sheet,
+shows the 72 problems of the tables 2 to 9 and marks each answer as it is
+typed.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -17,7 +17,9 @@
 # The path of the .res is left in the target property AFX_RESOURCE_FILE.
 #
 # On Windows (cross-built with cmake/mingw-w64-x86_64.cmake) the script is compiled
-# into an object file instead and linked as the executable's own resources.
+# into an object file instead and linked as the executable's own resources. In the
+# web build (cmake/emscripten-wasm32.cmake) the .res stays a file, which the site
+# serves beside the program.
 
 include_guard(GLOBAL)
 
@@ -34,7 +36,7 @@ function(afx_add_resources TARGET RC_FILE)
   if(NOT TARGET ${TARGET})
     message(FATAL_ERROR "afx_add_resources: ${TARGET} is not a target")
   endif()
-  if(NOT WIN32 AND NOT CMAKE_ASM_COMPILER_LOADED)
+  if(NOT WIN32 AND NOT EMSCRIPTEN AND NOT CMAKE_ASM_COMPILER_LOADED)
     message(FATAL_ERROR "afx_add_resources: enable_language(ASM) in the top-level CMakeLists.txt")
   endif()
 
@@ -70,6 +72,25 @@ function(afx_add_resources TARGET RC_FILE)
   endif()
 
   set(res "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}.res")
+  if(EMSCRIPTEN)
+    # In a browser the .res is a file of the site beside the program, which its page
+    # fetches and the core reads as it reads the embedded image elsewhere.
+    add_custom_command(
+      OUTPUT "${res}"
+      COMMAND "${AFX_WINDRES}"
+              "--preprocessor=${AFX_RC_PREPROCESSOR}" -DRC_INVOKED
+              -I "${AFX_RC_INCLUDE_DIR}" -I "${rc_dir}"
+              -J rc -O res -c 65001
+              -i "${rc}" -o "${res}"
+      DEPENDS "${rc}" "${AFX_RC_INCLUDE_DIR}/afxres.h" ${rc_inputs} ${extra_depends}
+      WORKING_DIRECTORY "${rc_dir}"
+      COMMENT "Compiling resources ${RC_FILE} of ${TARGET}"
+      VERBATIM)
+    add_custom_target(${TARGET}_resources DEPENDS "${res}")
+    add_dependencies(${TARGET} ${TARGET}_resources)
+    set_property(TARGET ${TARGET} PROPERTY AFX_RESOURCE_FILE "${res}")
+    return()
+  endif()
   add_custom_command(
     OUTPUT "${res}"
     COMMAND "${AFX_WINDRES}"

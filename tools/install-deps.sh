@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing pimo and pimox needs on Debian 12.
-# Usage: tools/install-deps.sh [run|test|windows]   (default: test, a superset of run)
+# Usage: tools/install-deps.sh [run|test|windows|web]   (default: test, a superset of run)
 # "windows" adds only what the Windows build and its tests under Wine need (the
 # MinGW-w64 cross compiler, wine64 and the locale sources; about 1.3 GB): tools/test.sh
-# asks for it besides "test".
+# asks for it besides "test". "web" adds what the browser build and its tests need
+# (Emscripten, windres for the resources, Chromium with its WebDriver, Selenium for
+# Python, PulseAudio for the sound test): tools/test.sh asks for it too.
 # Exit codes: 0 everything is there; 3 packages are missing and this is not root (they
 # are listed, with the command that installs them); apt-get's own code when it fails.
 set -euo pipefail
@@ -24,7 +26,7 @@ test_pkgs=(
   python3 locales
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   weston
 )
 
@@ -33,11 +35,19 @@ windows_pkgs=(
   wine64 libwine locales
 )
 
+web_pkgs=(
+  cmake make emscripten binutils-mingw-w64-x86-64
+  chromium chromium-driver python3-selenium
+  fonts-ipafont-mincho fonts-ipafont-gothic
+  pulseaudio pulseaudio-utils
+)
+
 case $what in
   run) pkgs=("${run_pkgs[@]}") ;;
   test) pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
   windows) pkgs=("${windows_pkgs[@]}") ;;
-  *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
+  web) pkgs=("${web_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test|windows|web]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -15,6 +15,8 @@ say "test: 1/3 packages"
 tools/install-deps.sh test
 # The Windows build and its tests under Wine.
 tools/install-deps.sh windows
+# The browser build and its tests in headless Chromium.
+tools/install-deps.sh web
 say "test: 2/3 build of everything: programs, tests, benchmarks"
 tools/build.sh
 build=${BUILD_DIR:-build}

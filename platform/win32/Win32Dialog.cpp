@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Win32Api.h"
+#include "Win32DialogPlacement.h"
 
 namespace afx::win32 {
 namespace {
@@ -46,6 +47,48 @@ HICON IconFromFile(std::span<const std::byte> ico, int size) {
   return CreateIconFromResourceEx(data, static_cast<DWORD>(bytes), TRUE, 0x00030000, size, size, LR_DEFAULTCOLOR);
 }
 
+using Placement = Win32DialogPlacement;
+
+// The work area of the monitor a dialog opens on: its owner's, else the primary one.
+RECT WorkArea(HWND owner) {
+  HMONITOR monitor = owner != nullptr ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                                      : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) return info.rcWork;
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+// The size of the framed window that the dialog manager makes of a template laid out
+// at `points`, measured as it measures: the template's font at the screen's DPI, whose
+// average width over the 52 Latin letters and whose height are the dialog base units.
+Placement::Size FrameAt(const Placement::Layout& l, int points) {
+  HDC dc = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  const std::wstring face(l.face.begin(), l.face.end());
+  HFONT font = CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, l.weight, l.italic ? TRUE : FALSE, FALSE, FALSE,
+                           static_cast<DWORD>(l.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           FF_DONTCARE, face.c_str());
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SIZE letters{};
+  static constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  GetTextExtentPoint32W(dc, kLetters, 52, &letters);
+  SelectObject(dc, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, dc);
+  const int baseX = (letters.cx / 26 + 1) / 2, baseY = tm.tmHeight;
+  RECT r{0, 0, MulDiv(l.width, baseX, 4), MulDiv(l.height, baseY, 8)};
+  const DWORD ex = l.exStyle | ((l.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+  AdjustWindowRectEx(&r, l.style & ~static_cast<DWORD>(WS_CHILD), FALSE, ex);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+Placement::Rect ToRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
 class Win32Dialog final : public Dialog {
 public:
   Win32Dialog(DialogSink& sink, Win32Dialog* owner) : m_sink(sink), m_owner(owner) {}
@@ -61,9 +104,35 @@ public:
     // Templates are read in place; the platform needs them aligned to four bytes.
     if (t.size() < 26 || reinterpret_cast<std::uintptr_t>(t.data()) % 4 != 0) return false;
     HWND owner = m_owner ? m_owner->m_hwnd : nullptr;
-    HWND h = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), owner,
-                                        &Win32Dialog::Proc, reinterpret_cast<LPARAM>(this));
-    if (h == nullptr) return false;
+    m_workArea = WorkArea(owner);
+    const Placement::Size available{m_workArea.right - m_workArea.left, m_workArea.bottom - m_workArea.top};
+    // The template's own layout where it fits the work area, else the largest smaller
+    // font at which it does (Win32DialogPlacement.h).
+    const auto layout = Placement::ReadLayout(t);
+    const bool scalable = layout && layout->points > 0 && layout->points != 0x7FFF;
+    int points = scalable ? Placement::FittingFontPoints(
+                                layout->points, [&](int pt) { return FrameAt(*layout, pt); }, available)
+                          : 0;
+    for (;;) {
+      std::vector<std::byte> scaled;
+      std::span<const std::byte> use = t;
+      if (scalable && points != layout->points) {
+        scaled = Placement::WithFontPoints(t, points);
+        use = scaled;
+      }
+      HWND h = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(use.data()),
+                                          owner, &Win32Dialog::Proc, reinterpret_cast<LPARAM>(this));
+      if (h == nullptr) return false;
+      RECT r{};
+      GetWindowRect(h, &r);
+      const bool fits = r.right - r.left <= available.width && r.bottom - r.top <= available.height;
+      if (!scalable || fits || points <= Placement::MinFontPoints) break;
+      // The dialog manager measured the font otherwise than FrameAt: one size smaller.
+      DestroyWindow(h);
+      m_hwnd = nullptr;
+      m_items.clear();
+      --points;
+    }
     m_ready = true;
     return true;
   }
@@ -199,20 +268,15 @@ private:
   void initialise() {
     // The dialog manager creates the controls in template order, each after the last.
     for (HWND c = GetWindow(m_hwnd, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) m_items.push_back(c);
-    // Before the window shows: an unowned dialog centred on the screen's work area, an
-    // owned one over its owner.
-    RECT area{}, r{};
-    if (m_owner != nullptr)
-      GetWindowRect(m_owner->m_hwnd, &area);
-    else
-      SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    // Before the window shows: an unowned dialog centred on its monitor's work area, an
+    // owned one over its owner, and pushed inside the work area.
+    RECT r{}, owner{};
     GetWindowRect(m_hwnd, &r);
-    const int w = r.right - r.left, hgt = r.bottom - r.top;
-    int x = area.left + (area.right - area.left - w) / 2;
-    int y = area.top + (area.bottom - area.top - hgt) / 2;
-    if (y < 0) y = 0;
-    if (x < 0) x = 0;
-    SetWindowPos(m_hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_owner != nullptr) GetWindowRect(m_owner->m_hwnd, &owner);
+    const Placement::Rect area = ToRect(m_workArea);
+    const auto p = Placement::FramePosition({r.right - r.left, r.bottom - r.top},
+                                            m_owner != nullptr ? ToRect(owner) : area, area);
+    SetWindowPos(m_hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   INT_PTR handle(UINT msg, WPARAM w, LPARAM l) {
@@ -328,6 +392,7 @@ private:
   DialogSink& m_sink;
   Win32Dialog* m_owner;
   HWND m_hwnd = nullptr;
+  RECT m_workArea{};
   std::vector<HWND> m_items;
   std::map<std::uint32_t, HBRUSH> m_brushes;
   std::vector<HICON> m_icons;

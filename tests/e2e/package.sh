@@ -87,12 +87,27 @@ ok "menu entries valid: 九九 音声ドリル, 九九 練習問題 in Education
 
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work/as.log" 2>&1 \
   || { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+# The publisher's addresses (cmake/Install.cmake) appear where they are set, and
+# nothing stands in for them where they are not.
+screenshots=$(sed -n 's/^PIMO_SCREENSHOT_BASE_URL:STRING=//p' "$build/CMakeCache.txt")
+homepage=$(sed -n 's/^PIMO_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
 for prog in pimo pimox; do
   meta=$(ls "$root"/usr/share/metainfo/*."$prog".metainfo.xml)
   grep -q "<launchable type=\"desktop-id\">$prog.desktop</launchable>" "$meta" || fail "$meta: launchable"
-  grep -Eq "<image>https://[^<]*/$prog\.png</image>" "$meta" || fail "$meta: no screenshot $prog.png"
+  grep -q "<release version=\"$(field Version)\" date=\"[0-9-]*\"/>" "$meta" || fail "$meta: no release $(field Version)"
+  if [ -n "$screenshots" ]; then
+    grep -qF "<image>$screenshots/$prog.png</image>" "$meta" || fail "$meta: no screenshot $screenshots/$prog.png"
+  else
+    ! grep -q '<screenshots>' "$meta" || fail "$meta: screenshots without PIMO_SCREENSHOT_BASE_URL"
+  fi
+  if [ -n "$homepage" ]; then
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$meta" || fail "$meta: no homepage $homepage"
+  else
+    ! grep -q '<url ' "$meta" || fail "$meta: a url without PIMO_HOMEPAGE"
+  fi
 done
-ok "AppStream metadata valid, with launchables and screenshots"
+[ "$(field Homepage 2>/dev/null)" = "$homepage" ] || fail "Homepage: '$(field Homepage 2>/dev/null)', PIMO_HOMEPAGE '$homepage'"
+ok "AppStream metadata valid, with launchables, release $(field Version) and the publisher's addresses where set"
 
 # The icons are PNGs of their size: the programs' own icon resource up to 48 px, the same
 # artwork drawn larger above.
@@ -159,7 +174,9 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log" >&2; fail "cmake --install"; }
 [ "$(readlink -f "$work/prefix/bin/pimo")" = "$work/prefix/lib/pimo/pimo" ] || fail "prefix: bin/pimo"
 [ -x "$work/prefix/lib/pimo/pimox" ] || fail "prefix: no pimox beside pimo"
-[ "$(readlink "$work/prefix/etc/fonts/conf.d/65-pimo-ms-fonts.conf")" = \
-  "$work/prefix/share/fontconfig/conf.avail/65-pimo-ms-fonts.conf" ] || fail "prefix: font alias link"
-ok "cmake --install --prefix: programs side by side, links, font aliases under the prefix"
+# fontconfig reads no conf.d below another prefix: the file is there for an
+# administrator to enable, and nothing pretends to enable it.
+[ -f "$work/prefix/share/fontconfig/conf.avail/65-pimo-ms-fonts.conf" ] || fail "prefix: no font alias file"
+[ ! -e "$work/prefix/etc" ] || fail "prefix: an etc/ that fontconfig never reads: $(find "$work/prefix/etc")"
+ok "cmake --install --prefix: programs side by side, links, the font alias file without a conf.d link"
 echo "$passed passed, 0 failed"

@@ -22,7 +22,12 @@ add_test(NAME wine_pimo_launch COMMAND ${_session} bash ${_wine}/launch.sh ${_wi
 add_test(NAME wine_pimo_sound
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
                  ${_session} bash ${_wine}/sound.sh ${_win64}/bin ${_win64}/test-bin ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
+# Small and scaled screens: a laptop at 1366 x 768, and 1920 x 1080 at 150 % (144 DPI).
+add_test(NAME wine_fit_1366x768 COMMAND ${_session} bash ${_wine}/fit.sh ${_win64}/bin ${_win64}/test-bin 96)
+set_tests_properties(wine_fit_1366x768 PROPERTIES ENVIRONMENT "AFX_X_SCREEN=1366x768x24;AFX_WINE_DPI=96")
+add_test(NAME wine_fit_1920x1080_150 COMMAND ${_session} bash ${_wine}/fit.sh ${_win64}/bin ${_win64}/test-bin 144)
+set_tests_properties(wine_fit_1920x1080_150 PROPERTIES ENVIRONMENT "AFX_X_SCREEN=1920x1080x24;AFX_WINE_DPI=144")
 add_test(NAME wine_package COMMAND bash ${_wine}/package.sh ${_win64})
-set_tests_properties(wine_exes wine_manifests wine_pimo_drill wine_exit_paths wine_pimox_sheet wine_pimo_launch wine_pimo_sound
+set_tests_properties(wine_exes wine_manifests wine_fit_1366x768 wine_fit_1920x1080_150 wine_pimo_drill wine_exit_paths wine_pimox_sheet wine_pimo_launch wine_pimo_sound
                      wine_package
                      PROPERTIES FIXTURES_REQUIRED wine_exes SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)

@@ -2,6 +2,7 @@
 // for the tests under Wine.
 //
 //   WindowProbe.exe dump TITLE
+//   WindowProbe.exe window TITLE
 //   WindowProbe.exe menu
 //
 // Finds the visible top-level window titled TITLE and prints one line per
@@ -9,6 +10,10 @@
 // (1/0), focused (1/0), its rectangle on the screen (x, y, width, height; the X
 // server's root coordinates under Wine) and the text. Exits 1 when there is no such
 // window.
+// "window" prints one line for the window itself: its DPI awareness as the platform
+// keeps it for the window (0 unaware, 1 system, 2 per monitor; -1 when the platform
+// does not say), the window's rectangle (x, y, width, height), its client size (width,
+// height) and the work area of its monitor (x, y, width, height).
 // "menu" exits 0 while a popup menu (the window class #32768) is on the screen, else 1.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
@@ -44,12 +49,35 @@ int wmain(int argc, wchar_t** argv) {
     HWND menu = FindWindowW(L"#32768", nullptr);
     return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
   }
-  if (argc != 3 || std::wstring(argv[1]) != L"dump") {
-    Write(L"usage: WindowProbe dump TITLE | WindowProbe menu\n");
+  if (argc != 3 || (std::wstring(argv[1]) != L"dump" && std::wstring(argv[1]) != L"window")) {
+    Write(L"usage: WindowProbe dump TITLE | WindowProbe window TITLE | WindowProbe menu\n");
     return 2;
   }
   HWND dialog = FindWindowW(nullptr, argv[2]);
   if (dialog == nullptr || !IsWindowVisible(dialog)) return 1;
+  if (std::wstring(argv[1]) == L"window") {
+    // Looked up at run time: the functions came with Windows 10.
+    using ContextOf = void*(WINAPI*)(HWND);
+    using AwarenessOf = int(WINAPI*)(void*);
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto find = [&](const char* name) { return reinterpret_cast<void (*)()>(GetProcAddress(user32, name)); };
+    auto contextOf = reinterpret_cast<ContextOf>(find("GetWindowDpiAwarenessContext"));
+    auto awarenessOf = reinterpret_cast<AwarenessOf>(find("GetAwarenessFromDpiAwarenessContext"));
+    const int awareness = contextOf && awarenessOf ? awarenessOf(contextOf(dialog)) : -1;
+    RECT r{}, c{};
+    GetWindowRect(dialog, &r);
+    GetClientRect(dialog, &c);
+    MONITORINFO m{};
+    m.cbSize = sizeof m;
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &m);
+    const RECT& w = m.rcWork;
+    Write(std::to_wstring(awareness) + L"\t" + std::to_wstring(r.left) + L"\t" + std::to_wstring(r.top) + L"\t" +
+          std::to_wstring(r.right - r.left) + L"\t" + std::to_wstring(r.bottom - r.top) + L"\t" +
+          std::to_wstring(c.right) + L"\t" + std::to_wstring(c.bottom) + L"\t" + std::to_wstring(w.left) + L"\t" +
+          std::to_wstring(w.top) + L"\t" + std::to_wstring(w.right - w.left) + L"\t" +
+          std::to_wstring(w.bottom - w.top) + L"\n");
+    return 0;
+  }
   DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
   GUITHREADINFO gui{};
   gui.cbSize = sizeof gui;

@@ -13,6 +13,8 @@
 #   WINEDLLOVERRIDES   the crash dialog (winedbg), the menu and file-type writer into the
 #                      user's home (winemenubuilder) and the .NET and HTML installers off
 #   WINEDEBUG=-all
+# With AFX_WINE_DPI set (e.g. 144 for 150 %), the prefix's screen DPI is that for the
+# session; AFX_X_SCREEN sets the X server's screen (tests/fixtures/x-session.sh).
 # Afterwards the prefix's wineserver is stopped. Exits 77 (skipped) when Wine or the
 # locale sources are missing, else with COMMAND's status.
 set -euo pipefail
@@ -46,7 +48,7 @@ fi
 stop_wineserver() { "$wineserver" -k >/dev/null 2>&1 || true; }
 
 if [ ! -e "$WINEPREFIX/.afx-ready" ]; then
-  rm -rf "$WINEPREFIX"
+  rm -rf "$WINEPREFIX" "$state/dpi"
   # No display while the prefix is made: nothing shows and nothing waits for one.
   DISPLAY= "$WINE" wineboot --init >"$state/wineboot.log" 2>&1 || { cat "$state/wineboot.log" >&2; exit 2; }
   # The dialogs ask for the platform's Japanese fonts by name.
@@ -62,6 +64,17 @@ if [ ! -e "$WINEPREFIX/.afx-ready" ]; then
   DISPLAY= "$WINE" regedit /S "$(echo "Z:$reg" | tr / '\\')" >>"$state/wineboot.log" 2>&1
   "$wineserver" -w
   touch "$WINEPREFIX/.afx-ready"
+fi
+
+# The screen's DPI as the prefix's users see it (Wine's LogPixels), 96 unless
+# AFX_WINE_DPI names another: 144 is a screen at 150 %. Written only when it changes.
+dpi=${AFX_WINE_DPI:-96}
+if [ "$(cat "$state/dpi" 2>/dev/null || echo 96)" != "$dpi" ]; then
+  for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    DISPLAY= "$WINE" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$state/wineboot.log" 2>&1
+  done
+  "$wineserver" -w
+  echo "$dpi" >"$state/dpi"
 fi
 
 # The window manager as in the other end-to-end tests, less its own Alt+Space and

@@ -1,0 +1,320 @@
+// WebDialogWindow: the controls of a template on the page, and the page's events
+// handed to the core.
+#include "WebDialogWindow.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "AfxConstants.h"
+#include "IconData.h"
+#include "ResourceApi.h"
+#include "WebFonts.h"
+#include "WebWindowStack.h"
+
+namespace {
+EM_JS(int, afx_web_create_dialog, (const char* caption, int themed, int closeBox, const char* font, int w, int h), {
+  return AfxWeb.createDialog(UTF8ToString(caption), !!themed, !!closeBox, UTF8ToString(font), w, h);
+});
+EM_JS(void, afx_web_measure_font, (const char* font, int* out), {
+  const m = AfxWeb.measureFont(UTF8ToString(font));
+  HEAP32[out >> 2] = m[0];
+  HEAP32[(out >> 2) + 1] = m[1];
+});
+EM_JS(void, afx_web_add_control,
+      (int id, int item, int controlId, int kind, const char* text, int x, int y, int w, int h, int flags), {
+  AfxWeb.addControl(id, item, controlId, kind, UTF8ToString(text), x, y, w, h, flags);
+});
+EM_JS(void, afx_web_set_no_prefix, (int id, int item), { AfxWeb.setNoPrefix(id, item); });
+EM_JS(void, afx_web_set_colors, (int id, int item, int text, int back, int opaque, int brush), {
+  AfxWeb.setColors(id, item, text, back, opaque, brush);
+});
+EM_JS(void, afx_web_set_text, (int id, int item, const char* text), { AfxWeb.setText(id, item, UTF8ToString(text)); });
+EM_JS(char*, afx_web_edit_text, (int id, int item), {
+  const s = AfxWeb.editText(id, item);
+  const n = lengthBytesUTF8(s) + 1;
+  const p = _malloc(n);
+  stringToUTF8(s, p, n);
+  return p;
+});
+EM_JS(void, afx_web_set_check, (int id, int item, int on), { AfxWeb.setCheck(id, item, on); });
+EM_JS(void, afx_web_set_icon, (int id, int item, const unsigned char* bytes, int size), {
+  AfxWeb.setIcon(id, item, HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(void, afx_web_set_focus, (int id, int item), { AfxWeb.setFocus(id, item); });
+EM_JS(int, afx_web_focused_item, (int id), { return AfxWeb.focusedItem(id); });
+EM_JS(int, afx_web_can_focus, (int id, int item), { return AfxWeb.canFocus(id, item) ? 1 : 0; });
+EM_JS(void, afx_web_show, (int id), { AfxWeb.show(id); });
+EM_JS(void, afx_web_hide, (int id), { AfxWeb.hide(id); });
+EM_JS(void, afx_web_keep_focus, (int id), { AfxWeb.keepFocus(id); });
+EM_JS(void, afx_web_destroy, (int id), { AfxWeb.destroy(id); });
+EM_JS(void, afx_web_menu_begin, (), { AfxWeb.menuItems = []; });
+EM_JS(void, afx_web_menu_add, (int cmd, const char* text, int enabled, int separator), {
+  AfxWeb.menuItems.push([cmd, UTF8ToString(text), !!enabled, !!separator]);
+});
+EM_JS(void, afx_web_menu_show, (int id, int x, int y), { AfxWeb.showMenu(id, x, y, AfxWeb.menuItems); });
+
+// The kinds and flags of controls as the page's script takes them.
+enum PageKind { kButton = 0, kCheck = 1, kGroup = 2, kEdit = 3, kStatic = 4, kIcon = 5 };
+enum PageFlag {
+  kCenter = 1, kRight = 2, kTabStop = 4, kDisabled = 8, kBorder = 16, kReadOnly = 32, kDefault = 64,
+  kCheckBox = 128, kVisible = 256
+};
+
+PageKind KindOf(afx::ControlKind k) {
+  switch (k) {
+    case afx::ControlKind::AutoRadio:
+    case afx::ControlKind::Radio:
+    case afx::ControlKind::CheckBox: return kCheck;
+    case afx::ControlKind::GroupBox: return kGroup;
+    case afx::ControlKind::Edit: return kEdit;
+    case afx::ControlKind::Static: return kStatic;
+    case afx::ControlKind::Icon: return kIcon;
+    default: return kButton;
+  }
+}
+
+int FlagsOf(const afx::DialogItem& d) {
+  int f = 0;
+  if (d.kind() == afx::ControlKind::Edit) {
+    if (d.style & ES_CENTER) f |= kCenter;
+    else if (d.style & ES_RIGHT) f |= kRight;
+    if (d.style & ES_READONLY) f |= kReadOnly;
+    if (d.style & WS_BORDER) f |= kBorder;
+  } else if (d.kind() == afx::ControlKind::Static) {
+    if ((d.style & SS_TYPEMASK) == SS_CENTER) f |= kCenter;
+    else if ((d.style & SS_TYPEMASK) == SS_RIGHT) f |= kRight;
+  }
+  if (d.tabStop()) f |= kTabStop;
+  if (d.style & WS_DISABLED) f |= kDisabled;
+  if (d.style & WS_VISIBLE) f |= kVisible;
+  if (d.kind() == afx::ControlKind::DefPushButton) f |= kDefault;
+  if (d.kind() == afx::ControlKind::CheckBox) f |= kCheckBox;
+  return f;
+}
+
+int PageColor(COLORREF c) { return static_cast<int>(c & 0xFFFFFF); }
+}  // namespace
+
+namespace afx::web {
+
+WebDialogWindow::WebDialogWindow(const DialogTemplate& t, const DialogManager& rules, WindowEvents& events,
+                                 bool themed)
+    : m_t(t), m_rules(rules), m_events(events) {
+  // The template font: points at 96 pixels per inch, as the platform lays dialogs out.
+  const int pixels = DialogUnits::MulDiv(t.hasFont ? t.pointSize : 8, 96, 72);
+  const std::string font = WebFonts::Css(t.hasFont ? t.typeface : "MS Shell Dlg", pixels, t.weight >= 600, t.italic);
+  int metrics[2] = {};
+  afx_web_measure_font(font.c_str(), metrics);
+  m_units.baseX = DialogUnits::BaseXFromAlphabetWidth(metrics[0]);
+  m_units.baseY = metrics[1];
+  const PixelRect client = m_units.ToPixels(0, 0, t.cx, t.cy);
+  m_id = afx_web_create_dialog(t.caption.c_str(), themed ? 1 : 0, (t.style & WS_SYSMENU) ? 1 : 0, font.c_str(),
+                               client.width, client.height);
+  WebWindowStack::Add(m_id, this);
+  createControls();
+  applyColors();
+}
+
+WebDialogWindow::~WebDialogWindow() {
+  WebWindowStack::Remove(m_id);
+  afx_web_destroy(m_id);
+}
+
+void WebDialogWindow::createControls() {
+  m_texts.resize(m_t.items.size());
+  m_checks.assign(m_t.items.size(), BST_UNCHECKED);
+  for (size_t i = 0; i < m_t.items.size(); ++i) {
+    const DialogItem& d = m_t.items[i];
+    const int item = static_cast<int>(i);
+    const PageKind kind = KindOf(d.kind());
+    PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
+    // An icon control takes the size of its icon.
+    if (kind == kIcon) r.width = r.height = 32;
+    m_texts[i] = d.text;
+    afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d));
+    if (kind == kStatic && (d.style & SS_NOPREFIX)) {
+      afx_web_set_no_prefix(m_id, item);
+      afx_web_set_text(m_id, item, d.text.c_str());
+    }
+    if (kind == kIcon && d.titleId) {
+      const HICON icon = IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(*d.titleId), 32);
+      if (icon != nullptr) {
+        const auto& ico = icon->icoFile();
+        afx_web_set_icon(m_id, item, reinterpret_cast<const unsigned char*>(ico.data()), static_cast<int>(ico.size()));
+      }
+    }
+  }
+}
+
+void WebDialogWindow::applyColors() {
+  if (auto c = m_events.QueryColors(-1)) afx_web_set_colors(m_id, -1, 0, 0, 0, PageColor(c->brush));
+  for (size_t i = 0; i < m_t.items.size(); ++i) {
+    // Push-button faces keep their standard look.
+    if (KindOf(m_t.items[i].kind()) == kButton) continue;
+    if (auto c = m_events.QueryColors(static_cast<int>(i)))
+      afx_web_set_colors(m_id, static_cast<int>(i), PageColor(c->text), PageColor(c->background), c->opaque ? 1 : 0,
+                         PageColor(c->brush));
+  }
+}
+
+bool WebDialogWindow::isEdit(int item) const {
+  return item >= 0 && item < static_cast<int>(m_t.items.size()) &&
+         m_t.items[static_cast<size_t>(item)].kind() == ControlKind::Edit;
+}
+
+std::string WebDialogWindow::text(int item) const {
+  if (item < 0 || item >= static_cast<int>(m_texts.size())) return {};
+  if (!isEdit(item)) return m_texts[static_cast<size_t>(item)];
+  char* s = afx_web_edit_text(m_id, item);
+  std::string out(s);
+  std::free(s);
+  return out;
+}
+
+void WebDialogWindow::setText(int item, std::string_view utf8) {
+  if (item < 0 || item >= static_cast<int>(m_texts.size())) return;
+  std::string s(utf8);
+  m_texts[static_cast<size_t>(item)] = s;
+  // The page leaves a control alone when the text is the one it shows; its own writes
+  // never come back as the user's edits.
+  afx_web_set_text(m_id, item, s.c_str());
+}
+
+int WebDialogWindow::check(int item) const {
+  return item >= 0 && item < static_cast<int>(m_checks.size()) ? m_checks[static_cast<size_t>(item)] : BST_UNCHECKED;
+}
+
+void WebDialogWindow::setCheck(int item, int state) {
+  if (item < 0 || item >= static_cast<int>(m_checks.size())) return;
+  m_checks[static_cast<size_t>(item)] = state;
+  afx_web_set_check(m_id, item, state == BST_CHECKED ? 1 : 0);
+}
+
+void WebDialogWindow::setFocusItem(int item) {
+  if (item >= 0 && item < static_cast<int>(m_t.items.size())) afx_web_set_focus(m_id, item);
+}
+
+int WebDialogWindow::focusItem() const { return afx_web_focused_item(m_id); }
+
+void WebDialogWindow::setIcon(HICON icon, bool big) {
+  // The page's icon in the browser's tab.
+  if (icon == nullptr || !big) return;
+  const auto& ico = icon->icoFile();
+  afx_web_set_icon(m_id, -1, reinterpret_cast<const unsigned char*>(ico.data()), static_cast<int>(ico.size()));
+}
+
+PixelRect WebDialogWindow::clientRect() const {
+  const PixelRect r = m_units.ToPixels(0, 0, m_t.cx, m_t.cy);
+  return {0, 0, r.width, r.height};
+}
+
+void WebDialogWindow::show() {
+  if (m_shown) return;
+  if (const int below = WebWindowStack::Topmost()) afx_web_keep_focus(below);
+  m_shown = true;
+  WebWindowStack::Shown(m_id);
+  afx_web_show(m_id);
+}
+
+int WebDialogWindow::runModal() {
+  show();
+  m_ended = false;
+  while (!m_ended) WebWindowStack::DispatchNext();
+  return m_result;
+}
+
+void WebDialogWindow::endModal(int result) {
+  m_result = result;
+  m_ended = true;
+  m_shown = false;
+  WebWindowStack::Hidden(m_id);
+  afx_web_hide(m_id);
+}
+
+void WebDialogWindow::deliver(const WebEvent& e) {
+  switch (e.kind) {
+    case WebEvent::Click: onClick(e.a); break;
+    case WebEvent::Change: onChange(e.a); break;
+    case WebEvent::Key: onKey(e.a, e.b); break;
+    case WebEvent::Arrow: onArrow(e.a, e.b != 0); break;
+    case WebEvent::Tab: onTab(e.a, e.b != 0); break;
+    case WebEvent::Menu: onMenu(e.a, e.b); break;
+    case WebEvent::Command: onCommand(static_cast<UINT>(e.a)); break;
+    case WebEvent::Close: onClose(); break;
+    default: break;
+  }
+}
+
+void WebDialogWindow::refuse(const WebEvent& e) {
+  // Text that reached an edit of a window beneath the topmost one is put back.
+  if (e.kind == WebEvent::Change && isEdit(e.a)) afx_web_set_text(m_id, e.a, m_texts[static_cast<size_t>(e.a)].c_str());
+}
+
+void WebDialogWindow::onClick(int item) {
+  if (item >= 0 && item < static_cast<int>(m_t.items.size())) m_events.OnControlClicked(item);
+}
+
+void WebDialogWindow::onChange(int item) {
+  if (!isEdit(item)) return;
+  m_texts[static_cast<size_t>(item)] = text(item);
+  m_events.OnEditChanged(item);
+}
+
+void WebDialogWindow::onKey(int key, int focused) {
+  switch (key) {
+    case 1: m_events.OnDialogKey(DialogKey::Enter, focused); break;
+    case 2: m_events.OnDialogKey(DialogKey::Escape, focused); break;
+    case 3: m_events.OnDialogKey(DialogKey::Help, focused); break;
+    default: break;
+  }
+}
+
+bool WebDialogWindow::canFocus(int item) const { return afx_web_can_focus(m_id, item) != 0; }
+
+void WebDialogWindow::onArrow(int item, bool forward) {
+  if (item < 0 || item >= static_cast<int>(m_t.items.size()) || m_rules.takesArrowKeys(item)) return;
+  const auto move = m_rules.arrowMove(
+      item, forward, [this](int i) { return canFocus(i); }, [this](int i) { return check(i) == BST_CHECKED; });
+  if (move.target < 0) return;
+  setFocusItem(move.target);
+  if (move.click) m_events.OnControlClicked(move.target);
+}
+
+void WebDialogWindow::onTab(int item, bool forward) {
+  // The next tab stop of the template order that can take the focus, round the ends.
+  const auto& order = m_rules.tabOrder();
+  const int n = static_cast<int>(order.size());
+  if (n == 0) return;
+  int at = -1;
+  for (int i = 0; i < n; ++i)
+    if (order[static_cast<size_t>(i)] == item) at = i;
+  for (int step = 1; step <= n; ++step) {
+    const int pos = at < 0 ? (forward ? step - 1 : n - step) : ((at + (forward ? step : n - step)) % n);
+    const int candidate = order[static_cast<size_t>(pos)];
+    if (canFocus(candidate)) {
+      setFocusItem(candidate);
+      return;
+    }
+  }
+}
+
+void WebDialogWindow::onMenu(int x, int y) {
+  const auto items = m_events.SystemMenu();
+  if (items.empty()) return;
+  afx_web_menu_begin();
+  for (const auto& it : items) {
+    // A page cannot move, size, minimise or maximise the browser's window: those
+    // items are shown, disabled.
+    const bool windowOnly = it.id == SC_MOVE || it.id == SC_SIZE || it.id == SC_MINIMIZE || it.id == SC_MAXIMIZE ||
+                            it.id == SC_RESTORE;
+    afx_web_menu_add(static_cast<int>(it.id), it.text.c_str(), windowOnly ? 0 : 1, (it.flags & MF_SEPARATOR) ? 1 : 0);
+  }
+  afx_web_menu_show(m_id, x, y);
+}
+
+void WebDialogWindow::onCommand(UINT id) { m_events.OnSystemCommand(id); }
+
+void WebDialogWindow::onClose() { m_events.OnSystemCommand(SC_CLOSE); }
+
+}  // namespace afx::web

@@ -1,0 +1,619 @@
+// afx-web.js: the page's side of the layer's web backend (platform/web/). It builds the
+// DOM controls the backend asks for, carries out its writes, and turns what the user
+// does into events in one queue that the program's message loop takes, one at a time,
+// when it is ready for the next. Nothing here decides what an event means: clicks,
+// keys and edits go to the program's code (the layer's core) through the queue.
+"use strict";
+
+(function () {
+  const program = document.documentElement.dataset.program;
+  const queue = [];
+  let wake = null;
+  const windows = new Map();  // window id -> {root, client, controls[], ...}
+  let nextId = 1;
+
+  // Event kinds, as platform/web/WebEvent.h numbers them.
+  const EV = { click: 1, change: 2, key: 3, arrow: 4, tab: 5, menu: 6, command: 7, box: 8, close: 9 };
+  const KEY = { Enter: 1, Escape: 2, F1: 3 };
+
+  // Events are queued in the order they happen; the program is woken in a task of its
+  // own, after the browser has finished with the event (a cancelled click on a radio
+  // button puts its check back only then, and the program's own check must come after).
+  function post(kind, win, a, b, c) {
+    queue.push([kind, win, a | 0, b | 0, c | 0]);
+    if (wake) {
+      const w = wake;
+      wake = null;
+      setTimeout(w, 0);
+    }
+  }
+
+  function itemOf(w, el) {
+    while (el && el !== w.client) {
+      if (el.dataset && el.dataset.item !== undefined) return Number(el.dataset.item);
+      el = el.parentElement;
+    }
+    return -1;
+  }
+
+  function focusedItem(w) {
+    return w.client.contains(document.activeElement) ? itemOf(w, document.activeElement) : -1;
+  }
+
+  // Which windows take input: only the topmost. The ones beneath are inert (no focus,
+  // no pointer), as a platform disables the owner of a modal window.
+  function restack() {
+    const shown = [...windows.values()].filter((w) => w.shown).sort((a, b) => a.order - b.order);
+    shown.forEach((w, i) => {
+      w.root.style.zIndex = String(10 + i);
+      w.root.inert = i !== shown.length - 1;
+    });
+    fitAll();
+  }
+
+  // A window larger than the page is drawn smaller as a whole, so that all of it stays
+  // in view (a phone, a tablet in portrait); it is never drawn larger than its layout.
+  function fit(w) {
+    const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
+    const bw = w.root.offsetWidth, bh = w.root.offsetHeight;
+    const scale = Math.min(1, vw / bw, vh / bh);
+    w.root.style.transform = scale < 1 ? `scale(${scale})` : "";
+    w.root.style.left = `${Math.max(0, (vw - bw * scale) / 2)}px`;
+    w.root.style.top = `${Math.max(0, (vh - bh * scale) / 2)}px`;
+  }
+  function fitAll() {
+    for (const w of windows.values()) if (w.shown) fit(w);
+  }
+  window.addEventListener("resize", fitAll);
+
+  function css(color) {
+    return `rgb(${color & 255},${(color >> 8) & 255},${(color >> 16) & 255})`;
+  }
+
+  // Long presses on a touch screen open the same menu as a right-click. Some browsers
+  // send a context menu event for a long press themselves: the one that comes first
+  // opens the menu, the other is dropped.
+  function longPress(el, then) {
+    let timer = 0, x = 0, y = 0, fired = 0;
+    const cancel = () => { clearTimeout(timer); timer = 0; };
+    el.addEventListener("contextmenu", (e) => {
+      if (timer) cancel();
+      else if (performance.now() - fired < 1500) {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+      }
+    }, true);
+    el.addEventListener("pointerdown", (e) => {
+      if (e.pointerType !== "touch") return;
+      x = e.clientX; y = e.clientY;
+      cancel();
+      timer = setTimeout(() => { timer = 0; fired = performance.now(); then(e.target, x, y); }, 600);
+    });
+    el.addEventListener("pointermove", (e) => {
+      if (timer && Math.hypot(e.clientX - x, e.clientY - y) > 10) cancel();
+    });
+    el.addEventListener("pointerup", cancel);
+    el.addEventListener("pointercancel", cancel);
+  }
+
+  function makeWindow(caption, themed, closeBox) {
+    const id = nextId++;
+    const root = document.createElement("div");
+    root.className = "afx-window" + (themed ? " afx-themed" : " afx-classic");
+    root.hidden = true;
+    root.setAttribute("role", "dialog");
+    root.setAttribute("aria-label", caption);
+    const title = document.createElement("div");
+    title.className = "afx-title";
+    const text = document.createElement("span");
+    text.textContent = caption;
+    title.append(text);
+    if (closeBox) {
+      const close = document.createElement("button");
+      close.type = "button";
+      close.className = "afx-close";
+      close.tabIndex = -1;
+      close.setAttribute("aria-label", "閉じる");
+      close.textContent = "×";
+      close.addEventListener("click", () => post(EV.close, id));
+      title.append(close);
+    }
+    const client = document.createElement("div");
+    client.className = "afx-client";
+    root.append(title, client);
+    document.body.append(root);
+    const w = { id, root, title, client, caption, controls: [], shown: false, order: 0, pendingFocus: -1 };
+    windows.set(id, w);
+    return w;
+  }
+
+  function background(w, target) {
+    if (target === w.client || w.title.contains(target) && !target.closest(".afx-close")) return true;
+    const i = itemOf(w, target);
+    return i >= 0 && w.controls[i].dataset.background === "1";
+  }
+
+  function topmost() {
+    let top = null;
+    for (const w of windows.values()) if (w.shown && (!top || w.order > top.order)) top = w;
+    return top;
+  }
+
+  // A press outside the topmost window changes nothing, not even the focus; a key
+  // that reaches no window (the focus on the page itself) is the topmost window's.
+  document.addEventListener("mousedown", (e) => {
+    const top = topmost();
+    if (top && !top.root.contains(e.target) && !e.target.closest(".afx-menu-shade")) e.preventDefault();
+  }, true);
+  document.addEventListener("keydown", (e) => {
+    const top = topmost();
+    if (top && top.keys && !e.target.closest(".afx-window, .afx-menu-shade")) top.keys(e);
+  });
+
+  function hookWindowEvents(w) {
+    const root = w.root;
+    w.keys = (e) => {
+      if (e.isComposing || e.keyCode === 229) return;  // the input method's own keys
+      const item = focusedItem(w);
+      const plain = !e.altKey && !e.ctrlKey && !e.metaKey;
+      if (plain && !e.shiftKey && KEY[e.key]) {
+        e.preventDefault();
+        post(EV.key, w.id, KEY[e.key], item);
+      } else if (plain && e.key === "Tab") {
+        e.preventDefault();
+        post(EV.tab, w.id, item, e.shiftKey ? 0 : 1);
+      } else if (plain && !e.shiftKey && e.key.startsWith("Arrow") && item >= 0 && w.controls[item].dataset.arrows !== "1") {
+        e.preventDefault();
+        post(EV.arrow, w.id, item, e.key === "ArrowRight" || e.key === "ArrowDown" ? 1 : 0);
+      } else if (e.altKey && e.key === " ") {
+        e.preventDefault();
+        const r = root.getBoundingClientRect();
+        post(EV.menu, w.id, r.left, r.top);
+      }
+    };
+    root.addEventListener("keydown", w.keys);
+    root.addEventListener("contextmenu", (e) => {
+      e.preventDefault();
+      if (background(w, e.target)) post(EV.menu, w.id, e.clientX, e.clientY);
+    });
+    longPress(root, (target, x, y) => { if (background(w, target)) post(EV.menu, w.id, x, y); });
+  }
+
+  const api = {
+    // The page's resources, fetched while the program itself loads.
+    resources: fetch(`${program}.res`).then((r) => {
+      if (!r.ok) throw new Error(`${program}.res: ${r.status}`);
+      return r.arrayBuffer();
+    }),
+
+    waitEvent() {
+      return queue.length ? Promise.resolve() : new Promise((resolve) => { wake = resolve; });
+    },
+    takeEvent(out) {
+      const e = queue.shift();
+      for (let i = 0; i < 5; ++i) HEAP32[(out >> 2) + i] = e[i];
+    },
+
+    // The dialog font's base units: the average width of the 52 Latin letters, and the
+    // height of a line.
+    measureFont(font) {
+      const ctx = document.createElement("canvas").getContext("2d");
+      ctx.font = font;
+      const m = ctx.measureText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+      const height = Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+      return [Math.round(m.width), height];
+    },
+
+    createDialog(caption, themed, closeBox, font, width, height) {
+      const w = makeWindow(caption, themed, closeBox);
+      w.client.style.font = font;
+      w.client.style.width = `${width}px`;
+      w.client.style.height = `${height}px`;
+      hookWindowEvents(w);
+      return w.id;
+    },
+
+    addControl(id, item, controlId, kind, text, x, y, width, height, flags) {
+      const w = windows.get(id);
+      let el, input = null;
+      switch (kind) {
+        case 0: {  // push button
+          el = document.createElement("button");
+          el.type = "button";
+          el.className = "afx-button" + (flags & 64 ? " afx-default" : "");
+          el.addEventListener("click", () => post(EV.click, id, item));
+          break;
+        }
+        case 1: {  // radio button or check box: the layer sets the check, not the click
+          el = document.createElement("label");
+          el.className = "afx-check";
+          input = document.createElement("input");
+          input.type = flags & 128 ? "checkbox" : "radio";
+          input.addEventListener("click", (e) => {
+            e.preventDefault();
+            post(EV.click, id, item);
+          });
+          const span = document.createElement("span");
+          el.append(input, span);
+          break;
+        }
+        case 2: {  // group box
+          el = document.createElement("fieldset");
+          el.className = "afx-group";
+          el.append(document.createElement("legend"));
+          el.firstChild.append(document.createElement("span"));
+          el.dataset.background = "1";
+          break;
+        }
+        case 3: {  // edit
+          el = document.createElement("div");
+          el.className = "afx-edit" + (flags & 16 ? " afx-border" : "");
+          input = document.createElement("input");
+          input.type = "text";
+          input.autocomplete = "off";
+          input.spellcheck = false;
+          input.setAttribute("autocapitalize", "off");
+          input.readOnly = !!(flags & 32);
+          input.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
+          // Black behind the glyphs only: a copy of the text, drawn beneath the field.
+          const shadow = document.createElement("div");
+          shadow.className = "afx-glyphs";
+          shadow.style.textAlign = input.style.textAlign;
+          shadow.style.lineHeight = `${height - (flags & 16 ? 4 : 0)}px`;
+          shadow.append(document.createElement("span"));
+          el.append(shadow, input);
+          const state = { committed: "", composing: false };
+          el.afx = state;
+          const changed = () => {
+            shadow.firstChild.textContent = input.value;
+            if (state.composing) return;
+            state.committed = input.value;
+            post(EV.change, id, item);
+          };
+          input.addEventListener("compositionstart", () => { state.composing = true; });
+          input.addEventListener("compositionend", () => { state.composing = false; changed(); });
+          input.addEventListener("input", (e) => {
+            if (e.isComposing) state.composing = true;
+            changed();
+          });
+          el.dataset.arrows = "1";
+          break;
+        }
+        case 4: {  // label
+          el = document.createElement("div");
+          el.className = "afx-static";
+          el.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
+          el.append(document.createElement("span"));
+          el.dataset.background = "1";
+          break;
+        }
+        case 5: {  // icon
+          el = document.createElement("img");
+          el.className = "afx-icon";
+          el.alt = "";
+          el.dataset.background = "1";
+          break;
+        }
+      }
+      el.dataset.item = String(item);
+      // Automation finds a control by its identifier, as on the desktop ("id 1263").
+      el.dataset.id = String(controlId);
+      if (input) input.dataset.item = String(item);
+      const focusable = input || (kind === 0 ? el : null);
+      if (focusable) focusable.tabIndex = flags & 4 ? 0 : -1;
+      if (flags & 8) (input || el).disabled = true;
+      if (!(flags & 256)) el.hidden = true;
+      el.style.left = `${x}px`;
+      el.style.top = `${y}px`;
+      if (kind !== 5) {
+        el.style.width = `${width}px`;
+        el.style.height = `${height}px`;
+      } else {
+        el.style.width = el.style.height = `${width}px`;
+      }
+      w.controls[item] = el;
+      w.client.append(el);
+      api.setText(id, item, text);
+    },
+
+    setColors(id, item, text, back, opaque, brush) {
+      const w = windows.get(id);
+      if (item < 0) {
+        w.client.style.backgroundColor = css(brush);
+        return;
+      }
+      const el = w.controls[item];
+      el.classList.add("afx-colored");
+      el.style.setProperty("--afx-text", css(text));
+      el.style.setProperty("--afx-glyph-back", opaque ? css(back) : "transparent");
+      el.style.setProperty("--afx-brush", css(brush));
+    },
+
+    setText(id, item, text) {
+      const el = windows.get(id).controls[item];
+      if (el.classList.contains("afx-edit")) {
+        const input = el.lastChild;
+        // Writing the text a field already shows leaves it alone (caret, selection,
+        // a composition in progress).
+        if (input.value === text) return;
+        input.value = text;
+        el.afx.committed = text;
+        el.firstChild.firstChild.textContent = text;
+        return;
+      }
+      if (el.tagName === "IMG") return;
+      const target = el.classList.contains("afx-check") ? el.lastChild
+                   : el.tagName === "FIELDSET" ? el.firstChild.firstChild
+                   : el.tagName === "BUTTON" ? el : el.firstChild;
+      target.textContent = "";
+      // "&x" underlines x; "&&" is one "&".
+      const noPrefix = el.dataset.noprefix === "1";
+      let plain = "";
+      for (let i = 0; i < text.length; ++i) {
+        if (!noPrefix && text[i] === "&" && i + 1 < text.length) {
+          ++i;
+          if (text[i] !== "&") {
+            target.append(plain);
+            plain = "";
+            const u = document.createElement("u");
+            u.textContent = text[i];
+            target.append(u);
+            continue;
+          }
+        }
+        plain += text[i];
+      }
+      target.append(plain);
+    },
+    setNoPrefix(id, item) { windows.get(id).controls[item].dataset.noprefix = "1"; },
+
+    // An edit's text: during a composition, the text committed so far.
+    editText(id, item) {
+      const el = windows.get(id).controls[item];
+      return el.afx.composing ? el.afx.committed : el.lastChild.value;
+    },
+    setCheck(id, item, on) {
+      windows.get(id).controls[item].firstChild.checked = !!on;
+    },
+    setIcon(id, item, bytes) {
+      const url = URL.createObjectURL(new Blob([bytes], { type: "image/x-icon" }));
+      if (item >= 0) windows.get(id).controls[item].src = url;
+      else if (!document.querySelector("link[rel=icon]")) {
+        const link = document.createElement("link");
+        link.rel = "icon";
+        link.href = url;
+        document.head.append(link);
+      }
+    },
+    setFocus(id, item) {
+      const w = windows.get(id);
+      if (!w.shown) {
+        w.pendingFocus = item;
+        return;
+      }
+      const el = w.controls[item];
+      if (el) (el.querySelector("input") || el).focus({ preventScroll: true });
+    },
+    focusedItem(id) { return focusedItem(windows.get(id)); },
+    canFocus(id, item) {
+      const el = windows.get(id).controls[item];
+      const f = el.querySelector("input") || el;
+      return !el.hidden && !f.disabled;
+    },
+    show(id) {
+      const w = windows.get(id);
+      if (w.shown) return;
+      w.shown = true;
+      w.order = nextId++;
+      w.root.hidden = false;
+      document.title = w.caption;
+      restack();
+      const f = w.pendingFocus;
+      w.pendingFocus = -1;
+      if (f >= 0) api.setFocus(id, f);
+      else w.root.focus({ preventScroll: true });
+      if (!api.painted) {
+        api.painted = true;
+        requestAnimationFrame(() => { api.firstPaint = performance.now(); document.documentElement.dataset.painted = "1"; });
+      }
+    },
+    hide(id) {
+      const w = windows.get(id);
+      if (!w || !w.shown) return;
+      w.shown = false;
+      w.root.hidden = true;
+      restack();
+      const top = [...windows.values()].filter((v) => v.shown).sort((a, b) => b.order - a.order)[0];
+      if (top) {
+        document.title = top.caption;
+        if (top.lastFocus && top.lastFocus.isConnected) top.lastFocus.focus({ preventScroll: true });
+      }
+    },
+    destroy(id) {
+      const w = windows.get(id);
+      if (!w) return;
+      api.hide(id);
+      w.root.remove();
+      windows.delete(id);
+    },
+    // Remembers a window's focus while another opens above it.
+    keepFocus(id) {
+      const w = windows.get(id);
+      if (w) w.lastFocus = document.activeElement;
+    },
+
+    messageBox(text, caption, icon, withCancel) {
+      const w = makeWindow(caption, false, true);
+      w.root.classList.add("afx-box");
+      const body = document.createElement("div");
+      body.className = "afx-box-body";
+      if (icon) {
+        const i = document.createElement("span");
+        i.className = `afx-box-icon afx-box-icon-${icon}`;
+        body.append(i);
+      }
+      const p = document.createElement("p");
+      p.textContent = text;
+      body.append(p);
+      const buttons = document.createElement("div");
+      buttons.className = "afx-box-buttons";
+      const add = (label, result) => {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.className = "afx-button";
+        b.textContent = label;
+        b.dataset.result = String(result);
+        b.addEventListener("click", () => post(EV.box, w.id, result));
+        buttons.append(b);
+        return b;
+      };
+      const ok = add("OK", 1);
+      if (withCancel) add("キャンセル", 2);
+      w.client.append(body, buttons);
+      w.keys = (e) => {
+        if (e.key === "Escape") { e.preventDefault(); post(EV.box, w.id, withCancel ? 2 : 1); }
+        else if (e.key === "Enter") {
+          e.preventDefault();
+          const f = document.activeElement;
+          post(EV.box, w.id, f && f.dataset.result ? Number(f.dataset.result) : 1);
+        }
+      };
+      w.root.addEventListener("keydown", w.keys);
+      w.pendingFocus = -1;
+      w.shown = true;
+      w.order = nextId++;
+      w.root.hidden = false;
+      restack();
+      ok.focus({ preventScroll: true });
+      return w.id;
+    },
+
+    // The system menu at a point of the page; items: [id, text, enabled, separator].
+    showMenu(id, x, y, items) {
+      const w = windows.get(id);
+      const shade = document.createElement("div");
+      shade.className = "afx-menu-shade";
+      const menu = document.createElement("div");
+      menu.className = "afx-menu";
+      menu.setAttribute("role", "menu");
+      const close = () => { shade.remove(); w.root.focus({ preventScroll: true }); };
+      shade.addEventListener("pointerdown", (e) => { if (e.target === shade) close(); });
+      shade.addEventListener("contextmenu", (e) => { e.preventDefault(); if (e.target === shade) close(); });
+      for (const [cmd, text, enabled, separator] of items) {
+        if (separator) {
+          menu.append(document.createElement("hr"));
+          continue;
+        }
+        const b = document.createElement("button");
+        b.type = "button";
+        b.className = "afx-menu-item";
+        b.setAttribute("role", "menuitem");
+        const [label, accel] = text.split("\t");
+        const l = document.createElement("span");
+        l.textContent = label.replace(/&(.)/g, "$1");
+        const a = document.createElement("span");
+        a.className = "afx-accel";
+        a.textContent = accel || "";
+        b.append(l, a);
+        b.disabled = !enabled;
+        b.addEventListener("click", () => { close(); post(EV.command, id, cmd); });
+        menu.append(b);
+      }
+      shade.addEventListener("keydown", (e) => { if (e.key === "Escape") { e.preventDefault(); close(); } });
+      shade.append(menu);
+      document.body.append(shade);
+      const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
+      menu.style.left = `${Math.max(0, Math.min(x, vw - menu.offsetWidth))}px`;
+      menu.style.top = `${Math.max(0, Math.min(y, vh - menu.offsetHeight))}px`;
+      const first = menu.querySelector("button:not(:disabled)");
+      if (first) first.focus({ preventScroll: true });
+    },
+
+    // Plays interleaved samples at their own rate; true once the last one has been
+    // played, false at once when the page can play nothing, or when the end does not
+    // come within 0.5 s past the sound's length.
+    audio: null,
+    async play(samples, channels, frames, rate) {
+      try {
+        if (!api.audio) {
+          const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+          if (!Context) return false;
+          // At the recordings' own rate, so that the page resamples nothing.
+          try {
+            api.audio = new Context({ sampleRate: rate });
+          } catch (e) {
+            api.audio = new Context();
+          }
+        }
+        const ctx = api.audio;
+        const within = (promise, ms) => Promise.race([promise, new Promise((r) => setTimeout(() => r(false), ms))]);
+        if (ctx.state !== "running") {
+          const resumed = await within(ctx.resume().then(() => true, () => false), 1000);
+          if (!resumed || ctx.state !== "running") return false;
+        }
+        const buffer = ctx.createBuffer(channels, Math.max(1, frames), rate);
+        for (let c = 0; c < channels; ++c) {
+          const out = buffer.getChannelData(c);
+          for (let i = 0; i < frames; ++i) out[i] = samples[i * channels + c];
+        }
+        const source = ctx.createBufferSource();
+        source.buffer = buffer;
+        source.connect(ctx.destination);
+        const ended = new Promise((resolve) => { source.onended = () => resolve(true); });
+        source.start();
+        api.soundStarted = performance.now();
+        return await within(ended, (frames / rate) * 1000 + 500);
+      } catch (e) {
+        console.warn(String(e));
+        return false;
+      }
+    },
+
+    // Starts another program of the site in a new window or tab; false when the
+    // browser refuses (a pop-up blocker).
+    openProgram(name) {
+      const page = name === "pimo" ? "index.html" : `${name}.html`;
+      const opened = window.open(page, "_blank");
+      if (!opened) return false;
+      opened.opener = null;
+      return true;
+    },
+    programs() { return document.documentElement.dataset.programs || ""; },
+
+    // The program has ended: a page the browser lets a script close closes; any other
+    // says so and offers to start the program again.
+    ended(code) {
+      document.documentElement.dataset.exitCode = String(code);
+      window.close();
+      setTimeout(() => {
+        for (const w of windows.values()) w.root.remove();
+        windows.clear();
+        const end = document.getElementById("afx-ended");
+        end.hidden = false;
+        document.title = `${end.dataset.title}（終了）`;
+        document.getElementById("afx-restart").focus();
+      }, 100);
+    },
+  };
+
+  globalThis.AfxWeb = api;
+  globalThis.Module = {
+    // The program takes no arguments; its messages go to the console only.
+    arguments: [],
+    print: (t) => console.log(t),
+    printErr: (t) => console.warn(t),
+  };
+
+  document.addEventListener("DOMContentLoaded", () => {
+    const restart = document.getElementById("afx-restart");
+    if (restart) restart.addEventListener("click", () => location.reload());
+    const failed = () => {
+      const end = document.getElementById("afx-ended");
+      if (end) end.hidden = false;
+    };
+    const s = document.createElement("script");
+    s.src = `${program}.js`;
+    s.addEventListener("error", failed);
+    document.body.append(s);
+  });
+})();

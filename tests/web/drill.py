@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""The voice drill's page in headless Chromium, driven with real input: it opens with
+"0" in the eighteen number fields and the focus on "終了"; the dialog rules (Tab, the
+arrows on the radio buttons, Enter); table 7 and "４" "２" on line 6 give 正 there and
+誤 elsewhere after "解答"; typed text is lost on a digit press and kept through 解答;
+"九九練習問題" opens one more sheet in a new window on each press; Enter in an answer
+field ends the drill, and the page then says so.
+
+    drill.py SITE_DIR DIAGNOSIS_DIR
+"""
+import sys
+
+from web_common import ActionChains, By, Failure, Keys, run
+
+QUIT, JUDGE, SHEET = 2, 1263, 1048
+
+
+def left(r): return 1007 + r
+def right(r): return 1016 + r
+def answer(r): return 1025 + r
+def mark(r): return 1036 + r
+def digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
+def table(t): return 1036 if t == 1 else 998 + t
+
+
+def column(s, of):
+    return [s.text(of(r)) for r in range(1, 10)]
+
+
+def opens_with_zeros_and_focus_on_quit(s):
+    s.open()
+    s.wait(lambda: column(s, left) == ["0"] * 9 and column(s, right) == ["0"] * 9, "eighteen zeros")
+    s.wait(lambda: s.focused_id() == QUIT, "the focus on 終了")
+    if s.js("return document.title") != "マウスと音声で九九をマスターしよう。":
+        raise Failure("title %r" % s.js("return document.title"))
+    print("ok: the drill opens with 0 in the eighteen number fields and the focus on 終了")
+
+
+def table_seven_and_judging(s):
+    s.open()
+    s.click(table(7))
+    s.wait(lambda: column(s, left) == ["7"] * 9, "the multiplicands of table 7")
+    if column(s, right) != [str(r) for r in range(1, 10)]:
+        raise Failure("multipliers %r" % column(s, right))
+    checked = [t for t in range(1, 10) if s.checked(table(t))]
+    if checked != [7]:
+        raise Failure("checked radios %r" % checked)
+    s.click(digit(6, 4))
+    s.wait(lambda: s.text(answer(6)) == "4", "answer 6 = 4")
+    s.click(digit(6, 2))
+    s.wait(lambda: s.text(answer(6)) == "42", "answer 6 = 42")
+    s.click(JUDGE)
+    expected = ["誤"] * 5 + ["正"] + ["誤"] * 3
+    s.wait(lambda: column(s, mark) == expected, "正 on line 6 and 誤 on the others")
+    print("ok: table 7, 4 and 2 on line 6, 解答: 正 on line 6, 誤 on the others")
+
+
+def typed_text_and_the_data_exchange(s):
+    s.open()
+    s.click(table(2))
+    s.wait(lambda: column(s, left) == ["2"] * 9, "table 2")
+    s.type_into(answer(2), "1")
+    s.type_into(answer(6), "12")
+    s.click(JUDGE)
+    s.wait(lambda: s.text(mark(6)) == "正" and s.text(mark(2)) == "誤", "typed answers judged")
+    if s.text(answer(2)) != "1" or s.text(answer(6)) != "12":
+        raise Failure("judging changed the typed answers")
+    # Judging read the typed text into the members: a digit appends to it.
+    s.click(digit(2, 4))
+    s.wait(lambda: s.text(answer(2)) == "14", "the digit appended to the judged text")
+    # Text typed after that is lost when a digit of another line writes the members.
+    s.type_into(answer(5), "99")
+    s.click(digit(8, 3))
+    s.wait(lambda: s.text(answer(8)) == "3", "the digit of line 8")
+    if s.text(answer(5)) != "":
+        raise Failure("typed text on line 5 survived a writing handler: %r" % s.text(answer(5)))
+    print("ok: typed text is kept through 解答 and lost on a digit press")
+
+
+def dialog_rules_on_the_keyboard(s):
+    s.open()
+    s.wait(lambda: s.focused_id() == QUIT, "the focus on 終了")
+    # Tab and Shift+Tab go round the tab stops in the template's order and stay in
+    # the dialog: 終了 is the first, so Shift+Tab from it wraps round to the last.
+    s.keys(Keys.TAB)
+    s.wait(lambda: s.focused_id() not in (None, QUIT), "Tab moved the focus")
+    second = s.focused_id()
+    s.shift_tab()
+    s.wait(lambda: s.focused_id() == QUIT, "Shift+Tab back on 終了")
+    s.shift_tab()
+    s.wait(lambda: s.focused_id() not in (None, QUIT, second), "Shift+Tab from the first stop to the last")
+    s.keys(Keys.TAB)
+    s.wait(lambda: s.focused_id() == QUIT, "Tab from the last stop round to 終了")
+    # The arrows on a radio button choose the next table of the group and click it.
+    s.click(table(3))
+    s.wait(lambda: column(s, left) == ["3"] * 9, "table 3")
+    s.keys(Keys.ARROW_RIGHT)
+    s.wait(lambda: column(s, left) == ["4"] * 9 and s.focused_id() == table(4), "the right arrow chose table 4")
+    s.keys(Keys.ARROW_LEFT, Keys.ARROW_LEFT)
+    s.wait(lambda: column(s, left) == ["2"] * 9 and s.focused_id() == table(2), "two left arrows chose table 2")
+    if [t for t in range(1, 10) if s.checked(table(t))] != [2]:
+        raise Failure("more than one table checked")
+    print("ok: Tab and Shift+Tab go round the tab stops, the arrows choose tables")
+
+
+def enter_in_an_answer_ends_the_drill(s):
+    s.open()
+    s.click(answer(3))
+    s.keys(Keys.ENTER)
+    s.wait(lambda: s.js("return document.documentElement.dataset.exitCode") == "0", "the drill ended with 0")
+    s.wait(lambda: s.js("return !document.getElementById('afx-ended').hidden"), "the page saying the drill ended")
+    s.wait(lambda: s.js("return document.querySelectorAll('.afx-window').length") == 0, "the dialog gone")
+    # The page offers to start the drill again.
+    ActionChains(s.d).move_to_element(s.d.find_element(By.ID, "afx-restart")).click().perform()
+    s.wait(lambda: s.js("return document.documentElement.dataset.painted === '1'"), "the drill started again")
+    s.wait(lambda: column(s, left) == ["0"] * 9, "a fresh drill")
+    print("ok: Enter in an answer field ends the drill; the page offers to start it again")
+
+
+def practice_sheet_button_opens_one_more_sheet(s):
+    s.open()
+    drill = s.d.current_window_handle
+    s.click(SHEET)
+    s.wait(lambda: len(s.d.window_handles) == 2, "a sheet opened")
+    s.click(SHEET)
+    s.wait(lambda: len(s.d.window_handles) == 3, "a second sheet opened")
+    sheets = [h for h in s.d.window_handles if h != drill]
+    for h in sheets:
+        s.d.switch_to.window(h)
+        s.wait(lambda: s.js("return document.title") == "九九練習問題", "the sheet in the new window")
+    # The drill keeps running beside them.
+    s.d.switch_to.window(drill)
+    s.click(table(5))
+    s.wait(lambda: column(s, left) == ["5"] * 9, "table 5 in the drill")
+    # A sheet ends with Esc, and its window, opened by the drill, closes.
+    s.d.switch_to.window(sheets[0])
+    s.keys(Keys.ESCAPE)
+    s.wait(lambda: len(s.d.window_handles) == 2, "the ended sheet's window closed")
+    s.d.switch_to.window(drill)
+    print("ok: 九九練習問題 opens one more sheet on each press; an ended sheet's window closes")
+
+
+if __name__ == "__main__":
+    run([opens_with_zeros_and_focus_on_quit, table_seven_and_judging, typed_text_and_the_data_exchange,
+         dialog_rules_on_the_keyboard, practice_sheet_button_opens_one_more_sheet, enter_in_an_answer_ends_the_drill],
+        sys.argv[1], sys.argv[2])

@@ -1,0 +1,162 @@
+#!/usr/bin/python3
+"""Sound on the drill's page, in headless Chromium playing to a private PulseAudio
+server's null sink (run inside tests/fixtures/pulse-server.sh): "正解" of line 6 with
+table 7 plays recording 422, whose samples reach the sink's monitor; the handler blocks
+for the recording's length, and a click that arrives meanwhile is handled afterwards.
+Where no sound can be played (a browser without Web Audio, an audio context the
+browser keeps suspended), two failures give one message box.
+
+    sound.py SITE_DIR DIAGNOSIS_DIR SOUNDS_DIR
+"""
+import math
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+from web_common import Failure, Keys, run
+
+CORRECT_6, TABLE_7, DIGIT_1_0, ANSWER_1 = 1259, 1005, 1035, 1026
+NUMERAL_1, NUMERAL_2 = 1258, 1265
+SOUNDS = sys.argv[3] if len(sys.argv) > 3 else "."
+
+
+def wave_samples(path):
+    data = open(path, "rb").read()
+    pos = 12
+    rate = None
+    while pos + 8 <= len(data):
+        cid, n = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
+        if cid == b"fmt ":
+            rate = struct.unpack("<I", data[pos + 12:pos + 16])[0]
+        if cid == b"data":
+            raw = data[pos + 8:pos + 8 + n]
+            return list(struct.unpack("<%dh" % (len(raw) // 2), raw)), rate
+        pos += 8 + n + (n & 1)
+    raise Failure("no data chunk in %s" % path)
+
+
+def envelope(samples, step=11, width=110):
+    """The loudness of the left channel: its mean magnitude over 10 ms windows, every
+    1 ms (at 11025 frames per second)."""
+    left = [abs(v) for v in samples[::2]]
+    prefix = [0]
+    for v in left:
+        prefix.append(prefix[-1] + v)
+    return [(prefix[i + width] - prefix[i]) / width for i in range(0, len(left) - width, step)]
+
+
+def likeness(recording, capture):
+    """How well the recording's loudness matches the capture's at the best alignment:
+    their correlation, from -1 to 1. The samples themselves do not come back exact: the
+    browser resamples the recording to its output's rate and the sound server back to
+    the sink's; the loudness over time survives that."""
+    a, b = envelope(recording), envelope(capture)
+    if len(b) < len(a):
+        return 0.0
+    ma = sum(a) / len(a)
+    da = [x - ma for x in a]
+    sa = math.sqrt(sum(x * x for x in da))
+    best = 0.0
+    for off in range(0, len(b) - len(a) + 1):
+        w = b[off:off + len(a)]
+        mb = sum(w) / len(w)
+        sb = math.sqrt(sum((y - mb) ** 2 for y in w))
+        if sb:
+            best = max(best, sum(x * (y - mb) for x, y in zip(da, w)) / (sa * sb))
+    return best
+
+
+class Recorder:
+    """parec on the null sink's monitor, at the sink's own format."""
+
+    def __init__(self):
+        self.file = tempfile.NamedTemporaryFile(suffix=".raw")
+        self.proc = subprocess.Popen(["parec", "-d", "test.monitor", "--format=s16le", "--channels=2",
+                                      "--rate=11025", "--latency-msec=10"], stdout=self.file)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(5)
+        raw = open(self.file.name, "rb").read()
+        self.file.close()
+        return list(struct.unpack("<%dh" % (len(raw) // 2), raw[:len(raw) // 2 * 2]))
+
+
+def correct_answer_plays_and_blocks(s):
+    if not os.environ.get("PULSE_SERVER"):
+        raise Failure("run inside tests/fixtures/pulse-server.sh")
+    recording, rate = wave_samples(os.path.join(SOUNDS, "422.wav"))
+    length = len(recording) / 2 / rate
+    rec = Recorder()
+    try:
+        s.open()
+        s.click(TABLE_7)
+        s.wait(lambda: s.text(1008) == "7", "table 7")
+        s.click(CORRECT_6)
+        pressed = time.monotonic()
+        s.click(DIGIT_1_0)  # arrives while the recording plays
+        if s.text(ANSWER_1) != "":
+            raise Failure("the digit was handled while the recording played")
+        while time.monotonic() < pressed + length * 0.5:
+            if s.text(ANSWER_1) != "":
+                raise Failure("the digit was handled %.2f s into a %.2f s recording" %
+                              (time.monotonic() - pressed, length))
+            time.sleep(0.02)
+        s.wait(lambda: s.text(ANSWER_1) == "0", "the queued digit handled afterwards")
+        blocked = time.monotonic() - pressed
+        if blocked < length * 0.9:
+            raise Failure("blocked %.2f s for a %.2f s recording" % (blocked, length))
+        if s.js("return document.querySelectorAll('.afx-box').length") != 0:
+            raise Failure("a message box appeared")
+        time.sleep(0.3)
+    finally:
+        capture = rec.stop()
+    # Recording 422 is what reached the sink, not another: 350 (3 x 5) is held against
+    # the same capture to show the measure tells them apart.
+    right = likeness(recording, capture)
+    other = likeness(wave_samples(os.path.join(SOUNDS, "350.wav"))[0], capture)
+    if right < 0.97 or other >= 0.95:
+        raise Failure("recording 422 did not reach the sink: likeness %.2f (350: %.2f), %d samples captured"
+                      % (right, other, len(capture)))
+    print("ok: 正解 of line 6 plays recording 422 (%.2f s, likeness %.2f, 350: %.2f), blocking %.2f s; "
+          "the click meanwhile came after" % (length, right, other, blocked))
+
+
+# Pages where no sound can be played, made so before the page's own script runs.
+NO_SOUND = [
+    ("a browser without Web Audio", "delete window.AudioContext; delete window.webkitAudioContext;"),
+    ("an audio context the browser keeps suspended",
+     "window.AudioContext = class extends AudioContext {"
+     "  get state() { return 'suspended'; } resume() { return new Promise(() => {}); } };"),
+]
+
+
+def no_sound_gives_one_message(s):
+    for what, script in NO_SOUND:
+        added = s.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+        try:
+            s.open()
+            s.click(NUMERAL_1)
+            s.wait(lambda: s.js("return document.querySelectorAll('.afx-box').length") == 1, what + ": the message")
+            box = s.topmost()
+            if "音声を再生する事ができません。" not in box.text:
+                raise Failure("%s: the box says %r" % (what, box.text))
+            if s.js("return document.title") != "マウスと音声で九九をマスターしよう。" and "pimo" not in box.text:
+                raise Failure("%s: the box's caption is not the program's" % what)
+            s.keys(Keys.ENTER)
+            s.wait(lambda: s.js("return document.querySelectorAll('.afx-box').length") == 0, what + ": the box closed")
+            s.click(NUMERAL_2)
+            s.click(DIGIT_1_0)  # handled only once the second failure has returned
+            s.wait(lambda: s.text(ANSWER_1) == "0", what + ": the click after the second failure")
+            if s.js("return document.querySelectorAll('.afx-box').length") != 0:
+                raise Failure("%s: a second message box" % what)
+        finally:
+            s.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
+        print("ok: %s: one message box for two failures" % what)
+
+
+if __name__ == "__main__":
+    run([correct_answer_plays_and_blocks, no_sound_gives_one_message], sys.argv[1], sys.argv[2])

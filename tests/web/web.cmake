@@ -1,0 +1,20 @@
+# The programs in a browser: the site built with Emscripten into web/ inside this build
+# folder, then its pages driven in headless Chromium with real input events. Each test
+# reports "skipped" when Emscripten or the browser is missing (tools/install-deps.sh web
+# installs them). On a timeout a test prints where its screenshot and the page's DOM
+# are (web/diagnosis/) and the page's console.
+set(_web_tests ${CMAKE_SOURCE_DIR}/tests/web)
+set(_web ${CMAKE_BINARY_DIR}/web)
+set(_web_run /usr/bin/python3)
+
+add_test(NAME web_build COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web-build.sh ${_web})
+set_tests_properties(web_build PROPERTIES FIXTURES_SETUP web_site SKIP_RETURN_CODE 77 TIMEOUT 1200)
+
+add_test(NAME web_drill COMMAND ${_web_run} ${_web_tests}/drill.py ${_web}/site ${_web}/diagnosis)
+set_tests_properties(web_drill PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
+add_test(NAME web_sheet COMMAND ${_web_run} ${_web_tests}/sheet.py ${_web}/site ${_web}/diagnosis)
+set_tests_properties(web_sheet PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
+add_test(NAME web_sound
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
+                 ${_web_run} ${_web_tests}/sound.py ${_web}/site ${_web}/diagnosis ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
+set_tests_properties(web_sound PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)

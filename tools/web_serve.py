@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""Serves a folder of static files on the loopback, as a static web host would: each
+file with its type (application/wasm for .wasm), gzip'd when the browser accepts it,
+with the pages' Content-Security-Policy also sent as a header. Prints the address.
+
+    tools/web_serve.py SITE_DIR [PORT]     (PORT 0, the default, picks a free one)
+"""
+import gzip
+import http.server
+import os
+import sys
+
+TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".res": "application/octet-stream",
+    ".ico": "image/x-icon",
+    ".png": "image/png",
+}
+CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; "
+       "img-src 'self' blob:; media-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
+
+
+_gzipped = {}
+
+
+def compressed(path, data):
+    """The file gzip'd, once per version of it, as a static host keeps it."""
+    key = (path, os.stat(path).st_mtime_ns, len(data))
+    if key not in _gzipped:
+        _gzipped[key] = gzip.compress(data, 6)
+    return _gzipped[key]
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    root = "."
+
+    def log_message(self, fmt, *args):
+        if os.environ.get("WEB_SERVE_LOG"):
+            super().log_message(fmt, *args)
+
+    def do_GET(self):
+        self.send(True)
+
+    def do_HEAD(self):
+        self.send(False)
+
+    def send(self, body):
+        path = self.path.split("?", 1)[0].split("#", 1)[0]
+        if path.endswith("/"):
+            path += "index.html"
+        name = os.path.normpath(path.lstrip("/"))
+        full = os.path.join(self.root, name)
+        if name.startswith("..") or os.path.isabs(name) or not os.path.isfile(full):
+            self.send_error(404)
+            return
+        with open(full, "rb") as f:
+            data = f.read()
+        ext = os.path.splitext(name)[1]
+        self.send_response(200)
+        self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
+        self.send_header("Content-Security-Policy", CSP)
+        self.send_header("X-Content-Type-Options", "nosniff")
+        self.send_header("Cache-Control", "no-cache")
+        if "gzip" in self.headers.get("Accept-Encoding", ""):
+            data = compressed(full, data)
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        if body:
+            self.wfile.write(data)
+
+
+def main():
+    if len(sys.argv) < 2 or not os.path.isdir(sys.argv[1]):
+        sys.exit("usage: web_serve.py SITE_DIR [PORT]")
+    Handler.root = sys.argv[1]
+    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+    print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()
