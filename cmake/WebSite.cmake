@@ -1,21 +1,28 @@
 # The static site of the web build: the drill's page (index.html) and the sheet's
-# (pimox.html), each program's .js, .wasm and .res, and the pages' shared script and
-# style, gathered in ${CMAKE_BINARY_DIR}/site. Any static web server can serve the
-# folder as it is.
+# (pimox.html) with their web app manifests and icons, each program's .js, .wasm and
+# .res, the pages' shared scripts and style, and the service worker that keeps the site
+# for use offline, gathered in ${CMAKE_BINARY_DIR}/site. Any static web server can
+# serve the folder as it is.
 set(_web ${CMAKE_SOURCE_DIR}/platform/web/site)
 set(_site ${CMAKE_BINARY_DIR}/site)
 
-# page(<file> <program> <title>)
+# page(<file> <program> <title>): the page, and its web app manifest, which names the
+# program as an app a device can install.
 function(_afx_page FILE PROGRAM TITLE)
+  set(PAGE_FILE ${FILE})
   set(PAGE_PROGRAM ${PROGRAM})
   set(PAGE_TITLE ${TITLE})
   configure_file(${_web}/page.html.in ${_site}/${FILE} @ONLY)
+  configure_file(${_web}/app.webmanifest.in ${_site}/${PROGRAM}.webmanifest @ONLY)
 endfunction()
 _afx_page(index.html pimo "九九 音声ドリル")
 _afx_page(pimox.html pimox "九九 練習問題")
 
-set(_site_files)
-foreach(f afx-web.js afx-web.css)
+# The site's tools run under Debian's Python, which has Debian's Python packages.
+find_program(AFX_SITE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+set(_site_files ${_site}/index.html ${_site}/pimox.html ${_site}/pimo.webmanifest ${_site}/pimox.webmanifest)
+foreach(f afx-site.js afx-web.js afx-web.css)
   add_custom_command(OUTPUT ${_site}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${_web}/${f} ${_site}/${f}
                      DEPENDS ${_web}/${f} VERBATIM)
   list(APPEND _site_files ${_site}/${f})
@@ -37,4 +44,19 @@ foreach(icon voice_drill/res/pimo.ico practice_sheet/res/pimox.ico)
                      DEPENDS ${CMAKE_SOURCE_DIR}/${icon} VERBATIM)
   list(APPEND _site_files ${_site}/${_name})
 endforeach()
-add_custom_target(site ALL DEPENDS ${_site_files})
+# The manifests' icons: the same artwork at 192 and 512 pixels, plain and maskable.
+set(_app_icons)
+foreach(name icon-192 icon-512 icon-maskable-192 icon-maskable-512)
+  list(APPEND _app_icons ${_site}/${name}.png)
+endforeach()
+add_custom_command(OUTPUT ${_app_icons}
+  COMMAND ${AFX_SITE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_icons.py ${_site}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_icons.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
+          ${CMAKE_SOURCE_DIR}/packaging/theme_icon.py
+  COMMENT "App icons" VERBATIM)
+list(APPEND _site_files ${_app_icons})
+# The service worker last: it lists every other file of the site with its hash.
+add_custom_command(OUTPUT ${_site}/service-worker.js
+  COMMAND ${AFX_SITE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_site_worker.py ${_web}/service-worker.js.in ${_site}
+  DEPENDS ${_site_files} ${_web}/service-worker.js.in ${CMAKE_SOURCE_DIR}/tools/web_site_worker.py VERBATIM)
+add_custom_target(site ALL DEPENDS ${_site_files} ${_site}/service-worker.js)

@@ -15,12 +15,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tools")
 import make_icon  # noqa: E402
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    size = int(sys.argv[1])
-    if size <= 48:
-        sys.exit("sizes up to 48 come from the icon resource itself (ico_to_png.py)")
+def scale_layout(size):
+    """Adds make_icon's layout for SIZE: its 48-pixel one, scaled."""
     base = make_icon.LAYOUT[48]
     scale = size / 48
     make_icon.LAYOUT[size] = dict(
@@ -32,6 +28,15 @@ def main():
         shine=base["shine"] * scale,
         shine_at=base["shine_at"] * scale,
     )
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    size = int(sys.argv[1])
+    if size <= 48:
+        sys.exit("sizes up to 48 come from the icon resource itself (ico_to_png.py)")
+    scale_layout(size)
     pathlib.Path(sys.argv[2]).write_bytes(make_icon.png_of(make_icon.render(size), 24))
     return 0
 

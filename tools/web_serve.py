@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Serves a folder of static files on the loopback, as a static web host would: each
 file with its type (application/wasm for .wasm), gzip'd when the browser accepts it,
-with the pages' Content-Security-Policy also sent as a header. Prints the address.
+with the pages' Content-Security-Policy also sent as a header, and an ETag, so that a
+browser that asks again for a file it holds gets "304 Not Modified" while the file is
+unchanged. Prints the address.
 
     tools/web_serve.py SITE_DIR [PORT]     (PORT 0, the default, picks a free one)
 """
 import gzip
+import hashlib
 import http.server
 import os
 import sys
@@ -18,9 +21,12 @@ TYPES = {
     ".res": "application/octet-stream",
     ".ico": "image/x-icon",
     ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
+    ".woff2": "font/woff2",
+    ".txt": "text/plain; charset=utf-8",
 }
 CSP = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; "
-       "img-src 'self' blob:; media-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
+       "img-src 'self' blob:; media-src 'self'; font-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
 
 
 _gzipped = {}
@@ -32,6 +38,10 @@ def compressed(path, data):
     if key not in _gzipped:
         _gzipped[key] = gzip.compress(data, 6)
     return _gzipped[key]
+
+
+def etag(data):
+    return '"%s"' % hashlib.sha256(data).hexdigest()[:20]
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -59,18 +69,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(full, "rb") as f:
             data = f.read()
         ext = os.path.splitext(name)[1]
+        tag = etag(data)
+        if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.send_header("Cache-Control", "no-cache")
+            self.end_headers()
+            return
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
         self.send_header("Content-Security-Policy", CSP)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("ETag", tag)
         if "gzip" in self.headers.get("Accept-Encoding", ""):
             data = compressed(full, data)
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         if body:
-            self.wfile.write(data)
+            try:
+                self.wfile.write(data)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # the browser gave the request up (a page left, a reload)
 
 
 def main():

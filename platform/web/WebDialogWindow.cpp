@@ -58,7 +58,7 @@ EM_JS(void, afx_web_menu_show, (int id, int x, int y), { AfxWeb.showMenu(id, x, 
 enum PageKind { kButton = 0, kCheck = 1, kGroup = 2, kEdit = 3, kStatic = 4, kIcon = 5 };
 enum PageFlag {
   kCenter = 1, kRight = 2, kTabStop = 4, kDisabled = 8, kBorder = 16, kReadOnly = 32, kDefault = 64,
-  kCheckBox = 128, kVisible = 256
+  kCheckBox = 128, kVisible = 256, kKeepsArrows = 512, kFace = 1024
 };
 
 PageKind KindOf(afx::ControlKind k) {
@@ -74,8 +74,11 @@ PageKind KindOf(afx::ControlKind k) {
   }
 }
 
-int FlagsOf(const afx::DialogItem& d) {
+int FlagsOf(const afx::DialogItem& d, int item, const afx::DialogManager& rules) {
   int f = 0;
+  if (rules.takesArrowKeys(item)) f |= kKeepsArrows;
+  // Labels, group boxes and pictures take no focus: they are the dialog's face.
+  if (!rules.takesFocus(item)) f |= kFace;
   if (d.kind() == afx::ControlKind::Edit) {
     if (d.style & ES_CENTER) f |= kCenter;
     else if (d.style & ES_RIGHT) f |= kRight;
@@ -132,7 +135,7 @@ void WebDialogWindow::createControls() {
     // An icon control takes the size of its icon.
     if (kind == kIcon) r.width = r.height = 32;
     m_texts[i] = d.text;
-    afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d));
+    afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d, item, m_manager.rules()));
     if (kind == kStatic && (d.style & SS_NOPREFIX)) {
       afx_web_set_no_prefix(m_id, item);
       afx_web_set_text(m_id, item, d.text.c_str());
@@ -243,7 +246,11 @@ void WebDialogWindow::deliver(const WebEvent& e) {
     // A navigation key moves the focus from where it is when the key's turn comes, as
     // in a platform's message queue: keys pressed in quick succession were posted with
     // the focus of before the first of them was handled.
-    case WebEvent::Arrow: m_manager.key(e.b != 0 ? NavKey::Right : NavKey::Left, focusItem()); break;
+    case WebEvent::Arrow: {
+      static constexpr NavKey kArrows[] = {NavKey::Left, NavKey::Right, NavKey::Up, NavKey::Down};
+      if (e.b >= 1 && e.b <= 4) m_manager.key(kArrows[e.b - 1], focusItem());
+      break;
+    }
     case WebEvent::Tab: m_manager.key(e.b != 0 ? NavKey::Tab : NavKey::BackTab, focusItem()); break;
     case WebEvent::Menu: onMenu(e.a, e.b); break;
     case WebEvent::Command: onCommand(static_cast<UINT>(e.a)); break;

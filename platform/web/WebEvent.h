@@ -9,7 +9,7 @@ struct WebEvent {
     Click = 1,    // a: item
     Change = 2,   // a: item (an edit's text changed by the user)
     Key = 3,      // a: 1 Enter, 2 Esc, 3 F1; b: the focused item or -1
-    Arrow = 4,    // a: focused item; b: 1 right or down, 0 left or up
+    Arrow = 4,    // a: focused item; b: 1 left, 2 right, 3 up, 4 down
     Tab = 5,      // a: focused item or -1; b: 1 forward, 0 backward
     Menu = 6,     // a, b: where the system menu was asked for, in page pixels
     Command = 7,  // a: the system-menu command chosen

@@ -29,7 +29,7 @@ check_frame() {
   local win=$1 what=$2 boxes=$3 hints functions decorations
   hints=$(xprop -id "$win" WM_NORMAL_HINTS)
   read -r functions decorations < <(motif "$win")
-  echo "$hints" | grep -q 'minimum size' || fail "$what: no minimum size in WM_NORMAL_HINTS: $hints"
+  grep -q 'minimum size' <<<"$hints" || fail "$what: no minimum size in WM_NORMAL_HINTS: $hints"
   ! has_action "$win" RESIZE || fail "$what: the window manager offers resizing: $(actions "$win")"
   # Motif: functions resize 2, move 4, minimise 8, maximise 16, close 32; decorations
   # resize handles 4, title 8, menu 16, minimise 32, maximise 64.
@@ -43,7 +43,7 @@ check_frame() {
     [ $((functions & 24)) = 0 ] && [ $((decorations & 96)) = 0 ] \
       || fail "$what: minimise or maximise in the Motif hints ($functions, $decorations)"
     ! has_action "$win" MAXIMIZE_HORZ || fail "$what: offers maximising: $(actions "$win")"
-    echo "$hints" | grep -q 'maximum size' || fail "$what: no maximum size in WM_NORMAL_HINTS: $hints"
+    grep -q 'maximum size' <<<"$hints" || fail "$what: no maximum size in WM_NORMAL_HINTS: $hints"
   fi
   echo "ok: $what: Motif functions $functions, decorations $decorations; $(actions "$win" | sed 's/.*= //')"
 }

@@ -187,7 +187,22 @@ void TestSoundOutput::playsTheWholeSound() {
   const bool played = out->PlayWave(image);
   const auto took = Clock::now() - start;
 
-  std::this_thread::sleep_for(200ms);
+  // The monitor hands the last samples on a little later than the sink played them,
+  // and later still on a busy machine: the recording is read until it holds them all,
+  // within a bound.
+  const auto skipped = static_cast<std::ptrdiff_t>(4 * rate / 50);  // 20 ms
+  const auto holdsSamples = [&](const QByteArray& recorded) {
+    const auto* begin = reinterpret_cast<const std::byte*>(recorded.constData());
+    const auto* end = begin + recorded.size();
+    return std::search(begin, end, samples.begin() + skipped, samples.end()) != end;
+  };
+  const auto deadline = Clock::now() + 3s;
+  QByteArray recorded;
+  do {
+    std::this_thread::sleep_for(50ms);
+    QFile file(recording.fileName());
+    if (file.open(QIODevice::ReadOnly)) recorded = file.readAll();
+  } while (exact && !holdsSamples(recorded) && Clock::now() < deadline);
   recorder.terminate();
   QVERIFY(recorder.waitForFinished(3000));
 
@@ -196,17 +211,30 @@ void TestSoundOutput::playsTheWholeSound() {
         static_cast<long long>(std::chrono::duration_cast<Ms>(length).count()));
   QVERIFY(played);
   QVERIFY2(took >= length * 95 / 100, "returned before the sound could have ended");
-  QVERIFY2(took <= length + 150ms, "returned long after the sound ended");
+  // How soon after the end it returns is measured by bench/sound_latency.sh; what the
+  // output promises is the bound of its drain wait, which a busy machine also keeps.
+  QVERIFY2(took <= length + kDeadlines.drainMargin, "returned past the drain deadline");
 
   if (exact) {
     // The server may hand the first few milliseconds of a new stream to the monitor as
     // silence; everything after them must come back unchanged, to the last sample.
-    const QByteArray recorded = recording.readAll();
-    const auto* begin = reinterpret_cast<const std::byte*>(recorded.constData());
-    const auto* end = begin + recorded.size();
-    const auto skipped = static_cast<std::ptrdiff_t>(4 * rate / 50);  // 20 ms
-    QVERIFY2(std::search(begin, end, samples.begin() + skipped, samples.end()) != end,
-             "the monitor does not hold the samples played, whole and in order");
+    if (!holdsSamples(recorded)) {
+      // Say how much of the sound came back in one piece, to tell a late tail from a gap.
+      const auto* begin = reinterpret_cast<const std::byte*>(recorded.constData());
+      const auto* end = begin + recorded.size();
+      const std::size_t frame = 4;
+      const auto probe = samples.begin() + skipped;
+      const auto* at = std::search(begin, end, probe, probe + 64 * frame);
+      std::size_t run = 0;
+      if (at != end)
+        while (at + run < end && probe + static_cast<std::ptrdiff_t>(run) < samples.end() &&
+               at[run] == probe[static_cast<std::ptrdiff_t>(run)])
+          ++run;
+      qInfo("recorded %lld bytes; the sound's start %s; %lld of %lld bytes after it in one piece",
+            static_cast<long long>(recorded.size()), at == end ? "not found" : "found",
+            static_cast<long long>(run), static_cast<long long>(samples.size() - static_cast<std::size_t>(skipped)));
+    }
+    QVERIFY2(holdsSamples(recorded), "the monitor does not hold the samples played, whole and in order");
   }
 }
 

@@ -103,6 +103,43 @@ def dialog_rules_on_the_keyboard(s):
     print("ok: Tab and Shift+Tab go round the tab stops, the arrows choose tables")
 
 
+def a_small_screen_shows_all_of_it(s):
+    # A tablet held upright: the whole dialog is drawn smaller, and still works.
+    s.d.set_window_size(768, 1024)
+    try:
+        s.open()
+        vw, vh = s.js("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+        r = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]",
+                 s.topmost())
+        if r[0] < 0 or r[1] < 0 or r[2] > vw + 0.5 or r[3] > vh + 0.5:
+            raise Failure("the dialog %r does not fit the page of %d x %d" % (r, vw, vh))
+        if r[2] - r[0] < vw * 0.9:
+            raise Failure("the dialog %r is smaller than it needs to be on %d x %d" % (r, vw, vh))
+        s.click(table(9))
+        s.click(digit(9, 8))
+        s.click(digit(9, 1))
+        s.click(JUDGE)
+        s.wait(lambda: s.text(mark(9)) == "正", "9 x 9 = 81 judged on the small page")
+    finally:
+        s.d.set_window_size(1280, 1024)
+    print("ok: on a page smaller than the dialog, all of it is shown and every button works")
+
+
+def a_refused_window_is_a_failed_start(s):
+    # A pop-up blocker's answer: no window. WinExec fails, and the drill says nothing.
+    added = s.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "window.open = () => null;"})
+    try:
+        s.open()
+        s.click(SHEET)
+        s.click(table(4))
+        s.wait(lambda: column(s, left) == ["4"] * 9, "the drill going on after the refused window")
+        if len(s.d.window_handles) != 1 or s.js("return document.querySelectorAll('.afx-box').length"):
+            raise Failure("a window or a message after the refused start")
+    finally:
+        s.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
+    print("ok: a window the browser refuses is a start that failed, and nothing is said")
+
+
 def enter_in_an_answer_ends_the_drill(s):
     s.open()
     s.click(answer(3))
@@ -110,6 +147,10 @@ def enter_in_an_answer_ends_the_drill(s):
     s.wait(lambda: s.js("return document.documentElement.dataset.exitCode") == "0", "the drill ended with 0")
     s.wait(lambda: s.js("return !document.getElementById('afx-ended').hidden"), "the page saying the drill ended")
     s.wait(lambda: s.js("return document.querySelectorAll('.afx-window').length") == 0, "the dialog gone")
+    # The run kept nothing behind: no cookie, nothing stored.
+    kept = s.js("return [document.cookie, localStorage.length, sessionStorage.length]")
+    if kept != ["", 0, 0]:
+        raise Failure("the page kept %r" % kept)
     # The page offers to start the drill again.
     ActionChains(s.d).move_to_element(s.d.find_element(By.ID, "afx-restart")).click().perform()
     s.wait(lambda: s.js("return document.documentElement.dataset.painted === '1'"), "the drill started again")
@@ -142,5 +183,7 @@ def practice_sheet_button_opens_one_more_sheet(s):
 
 if __name__ == "__main__":
     run([opens_with_zeros_and_focus_on_quit, table_seven_and_judging, typed_text_and_the_data_exchange,
-         dialog_rules_on_the_keyboard, practice_sheet_button_opens_one_more_sheet, enter_in_an_answer_ends_the_drill],
+         dialog_rules_on_the_keyboard, a_small_screen_shows_all_of_it, practice_sheet_button_opens_one_more_sheet,
+         a_refused_window_is_a_failed_start,
+         enter_in_an_answer_ends_the_drill],
         sys.argv[1], sys.argv[2])

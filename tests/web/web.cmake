@@ -18,3 +18,9 @@ add_test(NAME web_sound
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
                  ${_web_run} ${_web_tests}/sound.py ${_web}/site ${_web}/diagnosis ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
 set_tests_properties(web_sound PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
+add_test(NAME web_offline
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
+                 ${_web_run} ${_web_tests}/offline.py ${_web}/site ${_web}/diagnosis ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
+set_tests_properties(web_offline PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
+add_test(NAME web_site COMMAND ${_web_run} ${_web_tests}/site.py ${_web}/site)
+set_tests_properties(web_site PROPERTIES FIXTURES_REQUIRED web_site TIMEOUT 120)

@@ -46,12 +46,13 @@ def skip_unless_browser():
 
 
 class Site:
-    """The site folder served by tools/web_serve.py on a free loopback port."""
+    """The site folder served by tools/web_serve.py on a free loopback port, or on a
+    given one (the same origin again, after the server was taken down)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         if not os.path.isfile(os.path.join(folder, "index.html")):
             raise SystemExit("no site in %s (tools/web-build.sh)" % folder)
-        self.proc = subprocess.Popen(["/usr/bin/python3", SERVE, folder, "0"], stdout=subprocess.PIPE, text=True)
+        self.proc = subprocess.Popen(["/usr/bin/python3", SERVE, folder, str(port)], stdout=subprocess.PIPE, text=True)
         self.url = self.proc.stdout.readline().strip()
         if not self.url.startswith("http://127.0.0.1:"):
             raise SystemExit("the site server did not start")
@@ -104,6 +105,16 @@ class Session:
 
     def js(self, script, *args):
         return self.d.execute_script(script, *args)
+
+    def js_async(self, body):
+        """The result of an async function's body run on the page; a thrown error
+        comes back as a Failure."""
+        r = self.d.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "(async () => { %s })().then((v) => done({v}), (e) => done({error: String(e)}));" % body)
+        if "error" in r:
+            raise Failure("the page's script failed: %s" % r["error"])
+        return r.get("v")
 
     def cdp(self, cmd, params=None):
         return self.d.execute_cdp_cmd(cmd, params or {})

@@ -135,7 +135,7 @@ def check_xml(exe_name, arch, text):
         if value is None:
             return
         if value.lower() not in (arch, "*"):
-            faults.append(f"{what} says processorArchitecture=\"{value}\" in a {arch} program")
+            faults.append(f"{what} says processorArchitecture=\"{value}\" in a program built for {arch}")
 
     for path in SINGLE:
         found = root.findall(path)

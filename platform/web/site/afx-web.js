@@ -150,6 +150,27 @@
     if (top && top.keys && !e.target.closest(".afx-window, .afx-menu-shade")) top.keys(e);
   });
 
+  // Browsers start sound only from a user's gesture (iPadOS and iOS only from inside
+  // the gesture's own event handler, not from the program's later turn): the audio
+  // context is made and started on the page's first press or key, before the program
+  // sees it, and started again on later ones until it runs.
+  const gestures = ["pointerdown", "pointerup", "touchend", "keydown"];
+  function unlockAudio() {
+    const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+    try {
+      if (!api.audio && Context) api.audio = new Context();
+      if (!api.audio) return;
+      if (api.audio.state === "running") {
+        for (const g of gestures) document.removeEventListener(g, unlockAudio, true);
+        return;
+      }
+      api.audio.resume().catch(() => {});
+    } catch (e) {
+      // No sound here: play() says so when the program asks.
+    }
+  }
+  for (const g of gestures) document.addEventListener(g, unlockAudio, true);
+
   function hookWindowEvents(w) {
     const root = w.root;
     w.keys = (e) => {
@@ -164,7 +185,7 @@
         post(EV.tab, w.id, item, e.shiftKey ? 0 : 1);
       } else if (plain && !e.shiftKey && e.key.startsWith("Arrow") && item >= 0 && w.controls[item].dataset.arrows !== "1") {
         e.preventDefault();
-        post(EV.arrow, w.id, item, e.key === "ArrowRight" || e.key === "ArrowDown" ? 1 : 0);
+        post(EV.arrow, w.id, item, ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].indexOf(e.key) + 1);
       } else if (e.altKey && e.key === " ") {
         e.preventDefault();
         const r = root.getBoundingClientRect();
@@ -242,7 +263,6 @@
           el.className = "afx-group";
           el.append(document.createElement("legend"));
           el.firstChild.append(document.createElement("span"));
-          el.dataset.background = "1";
           break;
         }
         case 3: {  // edit
@@ -276,7 +296,6 @@
             if (e.isComposing) state.composing = true;
             changed();
           });
-          el.dataset.arrows = "1";
           break;
         }
         case 4: {  // label
@@ -284,17 +303,20 @@
           el.className = "afx-static";
           el.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
           el.append(document.createElement("span"));
-          el.dataset.background = "1";
           break;
         }
         case 5: {  // icon
           el = document.createElement("img");
           el.className = "afx-icon";
           el.alt = "";
-          el.dataset.background = "1";
           break;
         }
       }
+      // What the dialog rules say of the control: it keeps the arrow keys for itself
+      // (they move an edit's caret), or it is part of the dialog's face, where a
+      // right-click opens the system menu.
+      if (flags & 512) el.dataset.arrows = "1";
+      if (flags & 1024) el.dataset.background = "1";
       el.dataset.item = String(item);
       // Automation finds a control by its identifier, as on the desktop ("id 1263").
       el.dataset.id = String(controlId);
@@ -529,7 +551,8 @@
       if (first) first.focus({ preventScroll: true });
     },
 
-    // Plays interleaved samples at their own rate; true once the last one has been
+    // Plays interleaved samples at their own rate (Web Audio converts them to the
+    // output's); true once the last one has been
     // played, false at once when the page can play nothing, or when the end does not
     // come within 0.5 s past the sound's length.
     audio: null,
@@ -538,12 +561,7 @@
         if (!api.audio) {
           const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
           if (!Context) return false;
-          // At the recordings' own rate, so that the page resamples nothing.
-          try {
-            api.audio = new Context({ sampleRate: rate });
-          } catch (e) {
-            api.audio = new Context();
-          }
+          api.audio = new Context();
         }
         const ctx = api.audio;
         const within = (promise, ms) => Promise.race([promise, new Promise((r) => setTimeout(() => r(false), ms))]);
@@ -614,6 +632,9 @@
     const s = document.createElement("script");
     s.src = `${program}.js`;
     s.addEventListener("error", failed);
-    document.body.append(s);
+    // The site's own start-up first (afx-site.js): false when the page loads again.
+    Promise.resolve(globalThis.AfxSite && globalThis.AfxSite.ready).then((go) => {
+      if (go !== false) document.body.append(s);
+    });
   });
 })();

@@ -1,0 +1,44 @@
+// afx-site.js: the page's side of the site as an installed, offline app. Before the
+// program starts, a newer version of the site that the service worker has already
+// fetched whole takes this page over, which then loads again, so that the program runs
+// on one version's files only. Once the program's own files are here, the service
+// worker is registered: it then copies the site from the browser's cache, not from the
+// network a second time. afx-web.js starts the program when AfxSite.ready says so.
+"use strict";
+
+(function () {
+  const workers = navigator.serviceWorker;  // missing where the page is not a secure context
+
+  // True when the page is being loaded again into the newer version.
+  async function takenOver() {
+    if (!workers || !workers.controller) return false;
+    const registration = await workers.getRegistration();
+    const waiting = registration && registration.waiting;
+    if (!waiting) return false;
+    const changed = new Promise((resolve) => workers.addEventListener("controllerchange", resolve, { once: true }));
+    const channel = new MessageChannel();
+    const answer = new Promise((resolve) => {
+      channel.port1.onmessage = (e) => resolve(e.data === true);
+      waiting.addEventListener("statechange", () => { if (waiting.state === "redundant") resolve(false); });
+    });
+    waiting.postMessage("take-over", [channel.port2]);
+    if (!(await answer)) return false;
+    await changed;
+    location.reload();
+    return true;
+  }
+
+  const ready = takenOver().then((reloading) => !reloading, (e) => {
+    console.warn(String(e));
+    return true;
+  });
+
+  window.addEventListener("load", () => {
+    if (!workers) return;
+    const program = globalThis.AfxWeb ? globalThis.AfxWeb.resources : null;
+    Promise.resolve(program).catch(() => {}).then(() => workers.register("service-worker.js"))
+      .catch((e) => console.warn(String(e)));
+  });
+
+  globalThis.AfxSite = { ready };
+})();
