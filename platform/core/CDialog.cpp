@@ -46,11 +46,9 @@ bool CDialog::CreateFromTemplate() {
   AttachNative(std::move(native));
   m_bEnded = false;
   m_nResult = -1;
-  // WM_INITDIALOG: TRUE means "give the focus to the first tab stop" (a platform dialog
-  // manager has done that when it created the window).
-  const bool platformRules = backend->platformDialogManager();
-  if (OnInitDialog() && !platformRules && m_hWnd != nullptr && m_rules->initialFocus() >= 0)
-    m_hWnd->setFocusItem(m_rules->initialFocus());
+  // WM_INITDIALOG: TRUE means "give the focus to the first tab stop".
+  const bool focusFirstTabStop = OnInitDialog() != FALSE;
+  if (m_hWnd != nullptr) m_hWnd->dialogInitialized(focusFirstTabStop);
   return true;
 }
 

@@ -2,6 +2,8 @@
 // window messages.
 #include "CWnd.h"
 
+#include <algorithm>
+
 #include "BrushData.h"
 #include "CDataExchange.h"
 #include "CPaintDC.h"
@@ -148,21 +150,21 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
 }
 
 CWnd* CWnd::SetFocus() {
-  if (m_pParentWnd != nullptr && m_nItem >= 0 && m_pParentWnd->m_native) m_pParentWnd->m_native->setFocusItem(m_nItem);
+  if (m_pParentWnd != nullptr && m_nItem >= 0 && m_pParentWnd->m_native)
+    m_pParentWnd->m_native->setFocusItem(m_nItem, afx::FocusMove::Set);
   return nullptr;
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
-  if (m_pTemplate == nullptr || !(m_pTemplate->style & WS_SYSMENU)) return nullptr;
+  if (!m_native) return nullptr;
   if (!m_pSysMenu || bRevert) {
-    // The standard items of a dialog's system menu, as its styles allow.
+    // The window's own items come first; the program appends its own after them. A
+    // window without a system menu (no WS_SYSMENU) has no items and no menu.
+    const auto own = m_native->systemMenu();
+    if (own.empty()) return nullptr;
     m_pSysMenu = std::make_unique<CMenu>();
-    m_pSysMenu->AppendMenu(MF_STRING, SC_RESTORE, "元のサイズに戻す(&R)");
-    m_pSysMenu->AppendMenu(MF_STRING, SC_MOVE, "移動(&M)");
-    if (m_pTemplate->style & WS_MINIMIZEBOX) m_pSysMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "最小化(&N)");
-    if (m_pTemplate->style & WS_MAXIMIZEBOX) m_pSysMenu->AppendMenu(MF_STRING, SC_MAXIMIZE, "最大化(&X)");
-    m_pSysMenu->AppendMenu(MF_SEPARATOR);
-    m_pSysMenu->AppendMenu(MF_STRING, SC_CLOSE, "閉じる(&C)\tAlt+F4");
+    m_pSysMenu->Reset(own);
+    m_nSysMenuOwnItems = own.size();
     if (bRevert) return nullptr;
   }
   return m_pSysMenu.get();
@@ -231,32 +233,16 @@ void CWnd::SendControlNotification(int item, UINT code) {
   SendMessage(WM_COMMAND, w, reinterpret_cast<LPARAM>(ctrl));
 }
 
-void CWnd::OnControlClicked(int item) {
-  if (m_pTemplate == nullptr || item < 0 || item >= static_cast<int>(m_pTemplate->items.size())) return;
-  // An automatic radio button checks itself and clears its group, unless the platform's
-  // dialog manager has done so already.
-  const afx::WindowBackend* backend = afx::CurrentWindowBackend();
-  const bool platformRules = backend != nullptr && backend->platformDialogManager();
-  if (m_pTemplate->items[static_cast<size_t>(item)].kind() == afx::ControlKind::AutoRadio && m_native && !platformRules) {
-    m_native->setCheck(item, BST_CHECKED);
-    for (int other : m_pRules->radiosToUncheck(item)) m_native->setCheck(other, BST_UNCHECKED);
-  }
-  SendControlNotification(item, BN_CLICKED);
-}
+void CWnd::OnControlClicked(int item) { SendControlNotification(item, BN_CLICKED); }
 
 void CWnd::OnEditChanged(int item) { SendControlNotification(item, EN_CHANGE); }
 
-void CWnd::OnDialogKey(afx::DialogKey key, int focusedItem) {
-  if (m_pRules == nullptr) return;
-  if (key == afx::DialogKey::Help) {
-    SendMessage(WM_COMMAND, ID_HELP, 0);
-    return;
-  }
-  const int cmd = key == afx::DialogKey::Enter ? m_pRules->enterCommand(focusedItem) : m_pRules->escapeCommand();
-  const int item = ItemIndex(cmd);
+void CWnd::OnDialogCommand(UINT id, int item) {
   CWnd* ctrl = item >= 0 ? ControlWnd(item) : nullptr;
-  SendMessage(WM_COMMAND, static_cast<WORD>(cmd), reinterpret_cast<LPARAM>(ctrl));
+  SendMessage(WM_COMMAND, static_cast<WORD>(id), reinterpret_cast<LPARAM>(ctrl));
 }
+
+void CWnd::OnHelp() { SendMessage(WM_COMMAND, ID_HELP, 0); }
 
 void CWnd::OnSystemCommand(UINT nID) { SendMessage(WM_SYSCOMMAND, nID, 0); }
 
@@ -277,9 +263,11 @@ std::optional<afx::ControlColors> CWnd::QueryColors(int item) {
   return c;
 }
 
-std::vector<afx::MenuItem> CWnd::SystemMenu() {
+std::vector<afx::MenuItem> CWnd::SystemMenuAdditions() {
   CMenu* m = GetSystemMenu(FALSE);
-  return m ? m->items() : std::vector<afx::MenuItem>{};
+  if (m == nullptr) return {};
+  const auto& items = m->items();
+  return {items.begin() + static_cast<std::ptrdiff_t>(std::min(m_nSysMenuOwnItems, items.size())), items.end()};
 }
 
 std::vector<afx::PaintOp> CWnd::PaintMinimized() {

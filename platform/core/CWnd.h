@@ -75,10 +75,11 @@ protected:
   // Backend events for this window.
   void OnControlClicked(int item) override;
   void OnEditChanged(int item) override;
-  void OnDialogKey(afx::DialogKey key, int focusedItem) override;
+  void OnDialogCommand(UINT id, int item) override;
+  void OnHelp() override;
   void OnSystemCommand(UINT nID) override;
   std::optional<afx::ControlColors> QueryColors(int item) override;
-  std::vector<afx::MenuItem> SystemMenu() override;
+  std::vector<afx::MenuItem> SystemMenuAdditions() override;
   std::vector<afx::PaintOp> PaintMinimized() override;
 
 private:
@@ -91,6 +92,7 @@ private:
   const afx::DialogManager* m_pRules = nullptr;
   std::map<int, std::unique_ptr<CWnd>> m_controls;  // by template item index
   std::unique_ptr<CMenu> m_pSysMenu;
+  size_t m_nSysMenuOwnItems = 0;  // the window's own items at the start of m_pSysMenu
   CDC* m_pPaintTarget = nullptr;  // the paint context of the WM_PAINT being handled
   std::vector<afx::PaintOp> m_paintOps;
   int m_nCtrlID = 0;

@@ -42,6 +42,12 @@ bool DialogManager::takesArrowKeys(int itemIndex) const {
   return m_t.items[static_cast<size_t>(itemIndex)].kind() == ControlKind::Edit;
 }
 
+bool DialogManager::takesFocus(int itemIndex) const {
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(m_t.items.size())) return false;
+  const auto k = m_t.items[static_cast<size_t>(itemIndex)].kind();
+  return k != ControlKind::Static && k != ControlKind::GroupBox && k != ControlKind::Icon;
+}
+
 DialogManager::ArrowMove DialogManager::arrowMove(int focusedItem, bool forward,
                                                   const std::function<bool(int)>& canFocus,
                                                   const std::function<bool(int)>& isChecked) const {
@@ -49,10 +55,7 @@ DialogManager::ArrowMove DialogManager::arrowMove(int focusedItem, bool forward,
   const int n = static_cast<int>(m_t.items.size());
   if (focusedItem < 0 || focusedItem >= n || takesArrowKeys(focusedItem)) return move;
   const int g = groupOf(focusedItem);
-  const auto focusable = [&](int i) {
-    const auto k = m_t.items[static_cast<size_t>(i)].kind();
-    return k != ControlKind::Static && k != ControlKind::GroupBox && k != ControlKind::Icon && canFocus(i);
-  };
+  const auto focusable = [&](int i) { return takesFocus(i) && canFocus(i); };
   // The group is a run of consecutive items; step through it round the ends.
   int first = focusedItem, last = focusedItem;
   while (first > 0 && m_group[static_cast<size_t>(first - 1)] == g) --first;

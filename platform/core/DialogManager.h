@@ -1,6 +1,9 @@
 // DialogManager: the keyboard and grouping rules of dialogs, decided from the template
-// alone so that every window backend applies them the same way.
+// alone. PortableDialogManager applies them to a window for a backend whose platform
+// has no dialog manager of its own; a platform's own dialog manager keeps the same rules.
 //  - The tab order is the template order over controls with WS_TABSTOP.
+//  - Labels, group boxes and pictures never take the focus: they are part of the
+//    dialog's face, and a click on them is a click on the dialog.
 //  - A group begins at each control with WS_GROUP and runs to the next one (the first
 //    control always begins a group).
 //  - Clicking an automatic radio button checks it and unchecks the automatic radio
@@ -44,6 +47,8 @@ public:
     bool click = false;
   };
   bool takesArrowKeys(int itemIndex) const;
+  // False for labels, group boxes and pictures (and for an index out of range).
+  bool takesFocus(int itemIndex) const;
   // `canFocus(item)`: the control is visible and enabled; `isChecked(item)`: its check.
   ArrowMove arrowMove(int focusedItem, bool forward, const std::function<bool(int)>& canFocus,
                       const std::function<bool(int)>& isChecked) const;

@@ -1,5 +1,5 @@
 // QtDialogWindow: controls from the template, placed in pixels from dialog units, and
-// the window's part of the dialog manager's work.
+// Qt's events translated for the dialog manager.
 #include "QtDialogWindow.h"
 
 #include <QApplication>
@@ -86,7 +86,11 @@ Qt::Alignment StaticAlignment(DWORD style) {
 
 QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules,
                                afx::WindowEvents& events, QtDialogWindow* owner)
-    : QWidget(owner, FlagsFor(t, owner != nullptr)), m_t(t), m_rules(rules), m_events(events), m_owner(owner) {
+    : QWidget(owner, FlagsFor(t, owner != nullptr)),
+      m_t(t),
+      m_events(events),
+      m_manager(rules, t, *this, events),
+      m_owner(owner) {
   QtDesktopIdentity::LoadApplicationIcon();
   setWindowTitle(QString::fromStdString(t.caption));
   m_templateFont = DialogFont(t);
@@ -101,7 +105,8 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
     if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) m_acceptedText[i] = e->text();
     m_controls[i]->installEventFilter(this);
   }
-  // The tab order is the template order over tab stops.
+  // Qt's focus chain follows the dialog manager's tab order, for Qt's own users of it
+  // (assistive technologies); Tab itself goes to the dialog manager.
   QWidget* prev = nullptr;
   for (int item : rules.tabOrder()) {
     QWidget* w = m_controls[static_cast<size_t>(item)];
@@ -162,7 +167,7 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
       b->setAutoDefault(false);
       b->setDefault(false);
       connect(b, &QPushButton::clicked, this, [this, item] {
-        if (!isBlocked()) m_events.OnControlClicked(item);
+        if (!isBlocked()) m_manager.click(item);
       });
       w = b;
       break;
@@ -172,14 +177,14 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
       auto* r = new ColorRadioButton(this);
       r->setText(caption);
       connect(r, &QAbstractButton::clicked, this, [this, item] {
-        if (!isBlocked()) m_events.OnControlClicked(item);
+        if (!isBlocked()) m_manager.click(item);
       });
       // Only an outside toggle (a program setting the state directly) flips the button
       // by itself: undo it and take it as the click, so the dialog manager sets the check.
       connect(r, &QAbstractButton::toggled, this, [this, item, r](bool on) {
         const QSignalBlocker quiet(r);
         r->setChecked(!on);
-        if (!isBlocked()) m_events.OnControlClicked(item);
+        if (!isBlocked()) m_manager.click(item);
       });
       w = r;
       break;
@@ -226,7 +231,7 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
                                    : nullptr;
       m_icons.insert(item, QtIconCache::Get(icon));
       l->setObjectName(QString::number(d.id));
-      l->setFocusPolicy(Qt::NoFocus);
+      l->setFocusPolicy(focusPolicy(item));
       return l;
     }
   }
@@ -238,10 +243,7 @@ QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
     if (caption.isEmpty() || d.kind() == afx::ControlKind::Edit) w->setAccessibleName(idName);
     w->setAccessibleDescription(idName);
   }
-  if (d.kind() == afx::ControlKind::Static || d.kind() == afx::ControlKind::GroupBox)
-    w->setFocusPolicy(Qt::NoFocus);
-  else
-    w->setFocusPolicy(d.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+  w->setFocusPolicy(focusPolicy(item));
   if (d.style & WS_DISABLED) w->setEnabled(false);
   if (!(d.style & WS_VISIBLE)) w->hide();
   return w;
@@ -316,9 +318,24 @@ void QtDialogWindow::setCheck(int item, int state) {
   }
 }
 
-void QtDialogWindow::setFocusItem(int item) {
-  if (item >= 0 && item < static_cast<int>(m_controls.size())) m_controls[static_cast<size_t>(item)]->setFocus();
+void QtDialogWindow::setFocusItem(int item, afx::FocusMove how) {
+  if (item < 0 || item >= static_cast<int>(m_controls.size())) return;
+  QWidget* w = m_controls[static_cast<size_t>(item)];
+  switch (how) {
+    case afx::FocusMove::Set: w->setFocus(); break;
+    case afx::FocusMove::Forward: w->setFocus(Qt::TabFocusReason); break;
+    case afx::FocusMove::Backward: w->setFocus(Qt::BacktabFocusReason); break;
+  }
 }
+
+bool QtDialogWindow::controlAvailable(int item) const {
+  const QWidget* w = control(item);
+  return w->isVisibleTo(this) && w->isEnabled();
+}
+
+void QtDialogWindow::dialogInitialized(bool focusFirstTabStop) { m_manager.opened(focusFirstTabStop); }
+
+std::vector<afx::MenuItem> QtDialogWindow::systemMenu() const { return m_manager.systemMenu(); }
 
 int QtDialogWindow::focusItem() const {
   QWidget* f = focusWidget();
@@ -433,9 +450,9 @@ void QtDialogWindow::systemCommand(UINT sc) {
 void QtDialogWindow::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: m_events.OnDialogKey(afx::DialogKey::Enter, focusItem()); return;
-    case Qt::Key_Escape: m_events.OnDialogKey(afx::DialogKey::Escape, focusItem()); return;
-    case Qt::Key_F1: m_events.OnDialogKey(afx::DialogKey::Help, focusItem()); return;
+    case Qt::Key_Enter: m_manager.key(afx::DialogKey::Enter, focusItem()); return;
+    case Qt::Key_Escape: m_manager.key(afx::DialogKey::Escape, focusItem()); return;
+    case Qt::Key_F1: m_manager.key(afx::DialogKey::Help, focusItem()); return;
     default: QWidget::keyPressEvent(e);
   }
 }
@@ -452,15 +469,13 @@ void QtDialogWindow::closeEvent(QCloseEvent* e) {
 
 void QtDialogWindow::contextMenuEvent(QContextMenuEvent* e) {
   // A right-click on a control does nothing (a button passes it up to here); on the
-  // dialog's background, its labels and group boxes it opens the system menu.
+  // dialog's background and on the controls that are part of its face (labels, group
+  // boxes, pictures: those that take no focus) it opens the system menu.
   if (e->reason() != QContextMenuEvent::Mouse) return;
   QWidget* hit = childAt(e->pos());
   while (hit != nullptr && hit->parentWidget() != this) hit = hit->parentWidget();
   const int item = hit ? itemOf(hit) : -1;
-  if (item >= 0) {
-    const auto k = m_t.items[static_cast<size_t>(item)].kind();
-    if (k != afx::ControlKind::Static && k != afx::ControlKind::GroupBox && k != afx::ControlKind::Icon) return;
-  }
+  if (item >= 0 && m_manager.rules().takesFocus(item)) return;
   showSystemMenu(e->globalPos());
 }
 
@@ -481,33 +496,33 @@ bool QtDialogWindow::eventFilter(QObject* watched, QEvent* e) {
 
 bool QtDialogWindow::arrowKey(QObject* watched, QKeyEvent* ke) {
   if ((ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  bool forward = false;
+  afx::NavKey key;
   switch (ke->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down: forward = true; break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: forward = false; break;
+    case Qt::Key_Right: key = afx::NavKey::Right; break;
+    case Qt::Key_Down: key = afx::NavKey::Down; break;
+    case Qt::Key_Left: key = afx::NavKey::Left; break;
+    case Qt::Key_Up: key = afx::NavKey::Up; break;
     default: return false;
   }
-  const int item = itemOf(qobject_cast<QWidget*>(watched));
-  if (item < 0 || m_rules.takesArrowKeys(item)) return false;
-  const auto move = m_rules.arrowMove(
-      item, forward,
-      [this](int i) {
-        const QWidget* w = control(i);
-        return w->isVisibleTo(this) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-      },
-      [this](int i) { return check(i) == BST_CHECKED; });
-  if (move.target >= 0) {
-    control(move.target)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (move.click) m_events.OnControlClicked(move.target);
-  }
-  return true;
+  return m_manager.key(key, itemOf(qobject_cast<QWidget*>(watched)));
+}
+
+bool QtDialogWindow::focusNextPrevChild(bool next) {
+  return m_manager.key(next ? afx::NavKey::Tab : afx::NavKey::BackTab, focusItem());
+}
+
+Qt::FocusPolicy QtDialogWindow::focusPolicy(int item) const {
+  // A control that takes the focus takes it by a click; Qt's Tab focus marks the tab
+  // stops (Tab itself is the dialog manager's).
+  if (!m_manager.rules().takesFocus(item)) return Qt::NoFocus;
+  return m_t.items[static_cast<size_t>(item)].tabStop() ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
 void QtDialogWindow::showSystemMenu(const QPoint& globalPos) {
-  const auto items = m_events.SystemMenu();
+  // The standard items, then the program's.
+  auto items = systemMenu();
   if (items.empty()) return;
+  for (auto& it : m_events.SystemMenuAdditions()) items.push_back(std::move(it));
   QMenu menu(this);
   for (const auto& it : items) {
     if (it.flags & MF_SEPARATOR) {

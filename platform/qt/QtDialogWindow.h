@@ -1,6 +1,7 @@
 // QtDialogWindow: a dialog window built from a template with Qt widgets placed at the
-// template's positions. It reports clicks, edits, keys and the close box to the core
-// and carries out what the core decides.
+// template's positions. Qt has no dialog manager of the platform's kind: clicks and the
+// dialog keys go through PortableDialogManager; edits and the close box go to the core,
+// and the window carries out what the core decides.
 #pragma once
 
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "PortableDialogManager.h"
 #include "WindowBackend.h"
 
 class QtDialogWindow : public QWidget, public afx::NativeWindow {
@@ -23,8 +25,11 @@ public:
   void setText(int item, std::string_view utf8) override;
   int check(int item) const override;
   void setCheck(int item, int state) override;
-  void setFocusItem(int item) override;
+  void setFocusItem(int item, afx::FocusMove how) override;
   int focusItem() const override;
+  bool controlAvailable(int item) const override;
+  void dialogInitialized(bool focusFirstTabStop) override;
+  std::vector<afx::MenuItem> systemMenu() const override;
   void setIcon(HICON icon, bool big) override;
   bool isMinimized() const override;
   afx::PixelRect clientRect() const override;
@@ -50,12 +55,15 @@ protected:
   void closeEvent(QCloseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  // Tab and Shift+Tab, from any control or the window itself.
+  bool focusNextPrevChild(bool next) override;
 
 private:
   QWidget* createControl(int item, const afx::DialogItem& d);
   void applyColors();
-  // The dialog manager's arrow keys; true when the key was taken.
+  // An arrow key on a control, for the dialog manager; true when the key was taken.
   bool arrowKey(QObject* watched, QKeyEvent* ke);
+  Qt::FocusPolicy focusPolicy(int item) const;
   // Lays the controls out at a dialog font of `fontPixels`, the dialog units following.
   void layoutAt(int fontPixels);
   QSize clientSizeAt(int fontPixels) const;
@@ -65,8 +73,8 @@ private:
   QMargins frameMargins() const;
 
   const afx::DialogTemplate& m_t;
-  const afx::DialogManager& m_rules;
   afx::WindowEvents& m_events;
+  afx::PortableDialogManager m_manager;
   QtDialogWindow* m_owner;
   afx::DialogUnits m_units;
   QFont m_templateFont;

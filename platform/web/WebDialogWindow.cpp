@@ -78,8 +78,7 @@ int FlagsOf(const afx::DialogItem& d, int item, const afx::DialogManager& rules)
   int f = 0;
   if (rules.takesArrowKeys(item)) f |= kKeepsArrows;
   // Labels, group boxes and pictures take no focus: they are the dialog's face.
-  const auto k = d.kind();
-  if (k == afx::ControlKind::Static || k == afx::ControlKind::GroupBox || k == afx::ControlKind::Icon) f |= kFace;
+  if (!rules.takesFocus(item)) f |= kFace;
   if (d.kind() == afx::ControlKind::Edit) {
     if (d.style & ES_CENTER) f |= kCenter;
     else if (d.style & ES_RIGHT) f |= kRight;
@@ -104,7 +103,7 @@ namespace afx::web {
 
 WebDialogWindow::WebDialogWindow(const DialogTemplate& t, const DialogManager& rules, WindowEvents& events,
                                  bool themed)
-    : m_t(t), m_rules(rules), m_events(events) {
+    : m_t(t), m_events(events), m_manager(rules, t, *this, events) {
   // The template font: points at 96 pixels per inch, as the platform lays dialogs out.
   const int pixels = DialogUnits::MulDiv(t.hasFont ? t.pointSize : 8, 96, 72);
   const std::string font = WebFonts::Css(t.hasFont ? t.typeface : "MS Shell Dlg", pixels, t.weight >= 600, t.italic);
@@ -136,7 +135,7 @@ void WebDialogWindow::createControls() {
     // An icon control takes the size of its icon.
     if (kind == kIcon) r.width = r.height = 32;
     m_texts[i] = d.text;
-    afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d, item, m_rules));
+    afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d, item, m_manager.rules()));
     if (kind == kStatic && (d.style & SS_NOPREFIX)) {
       afx_web_set_no_prefix(m_id, item);
       afx_web_set_text(m_id, item, d.text.c_str());
@@ -195,9 +194,12 @@ void WebDialogWindow::setCheck(int item, int state) {
   afx_web_set_check(m_id, item, state == BST_CHECKED ? 1 : 0);
 }
 
-void WebDialogWindow::setFocusItem(int item) {
+void WebDialogWindow::setFocusItem(int item, FocusMove) {
+  // The page shows the keyboard's focus and the program's alike.
   if (item >= 0 && item < static_cast<int>(m_t.items.size())) afx_web_set_focus(m_id, item);
 }
+
+bool WebDialogWindow::controlAvailable(int item) const { return afx_web_can_focus(m_id, item) != 0; }
 
 int WebDialogWindow::focusItem() const { return afx_web_focused_item(m_id); }
 
@@ -237,12 +239,19 @@ void WebDialogWindow::endModal(int result) {
 }
 
 void WebDialogWindow::deliver(const WebEvent& e) {
+  // A key acts from the control that has the focus when the key is taken from the
+  // queue, as a platform's dialog manager reads it: a key before it may have moved the
+  // focus since this one was pressed.
   switch (e.kind) {
-    case WebEvent::Click: onClick(e.a); break;
+    case WebEvent::Click: m_manager.click(e.a); break;
     case WebEvent::Change: onChange(e.a); break;
-    case WebEvent::Key: onKey(e.a, e.b); break;
-    case WebEvent::Arrow: onArrow(e.a, e.b == 2 || e.b == 4); break;
-    case WebEvent::Tab: onTab(e.a, e.b != 0); break;
+    case WebEvent::Key: onKey(e.a, focusItem()); break;
+    case WebEvent::Arrow: {
+      static constexpr NavKey kArrows[] = {NavKey::Left, NavKey::Right, NavKey::Up, NavKey::Down};
+      if (e.b >= 1 && e.b <= 4) m_manager.key(kArrows[e.b - 1], focusItem());
+      break;
+    }
+    case WebEvent::Tab: m_manager.key(e.b != 0 ? NavKey::Tab : NavKey::BackTab, focusItem()); break;
     case WebEvent::Menu: onMenu(e.a, e.b); break;
     case WebEvent::Command: onCommand(static_cast<UINT>(e.a)); break;
     case WebEvent::Close: onClose(); break;
@@ -255,10 +264,6 @@ void WebDialogWindow::refuse(const WebEvent& e) {
   if (e.kind == WebEvent::Change && isEdit(e.a)) afx_web_set_text(m_id, e.a, m_texts[static_cast<size_t>(e.a)].c_str());
 }
 
-void WebDialogWindow::onClick(int item) {
-  if (item >= 0 && item < static_cast<int>(m_t.items.size())) m_events.OnControlClicked(item);
-}
-
 void WebDialogWindow::onChange(int item) {
   if (!isEdit(item)) return;
   m_texts[static_cast<size_t>(item)] = text(item);
@@ -267,45 +272,18 @@ void WebDialogWindow::onChange(int item) {
 
 void WebDialogWindow::onKey(int key, int focused) {
   switch (key) {
-    case 1: m_events.OnDialogKey(DialogKey::Enter, focused); break;
-    case 2: m_events.OnDialogKey(DialogKey::Escape, focused); break;
-    case 3: m_events.OnDialogKey(DialogKey::Help, focused); break;
+    case 1: m_manager.key(DialogKey::Enter, focused); break;
+    case 2: m_manager.key(DialogKey::Escape, focused); break;
+    case 3: m_manager.key(DialogKey::Help, focused); break;
     default: break;
   }
 }
 
-bool WebDialogWindow::canFocus(int item) const { return afx_web_can_focus(m_id, item) != 0; }
-
-void WebDialogWindow::onArrow(int item, bool forward) {
-  if (item < 0 || item >= static_cast<int>(m_t.items.size()) || m_rules.takesArrowKeys(item)) return;
-  const auto move = m_rules.arrowMove(
-      item, forward, [this](int i) { return canFocus(i); }, [this](int i) { return check(i) == BST_CHECKED; });
-  if (move.target < 0) return;
-  setFocusItem(move.target);
-  if (move.click) m_events.OnControlClicked(move.target);
-}
-
-void WebDialogWindow::onTab(int item, bool forward) {
-  // The next tab stop of the template order that can take the focus, round the ends.
-  const auto& order = m_rules.tabOrder();
-  const int n = static_cast<int>(order.size());
-  if (n == 0) return;
-  int at = -1;
-  for (int i = 0; i < n; ++i)
-    if (order[static_cast<size_t>(i)] == item) at = i;
-  for (int step = 1; step <= n; ++step) {
-    const int pos = at < 0 ? (forward ? step - 1 : n - step) : ((at + (forward ? step : n - step)) % n);
-    const int candidate = order[static_cast<size_t>(pos)];
-    if (canFocus(candidate)) {
-      setFocusItem(candidate);
-      return;
-    }
-  }
-}
-
 void WebDialogWindow::onMenu(int x, int y) {
-  const auto items = m_events.SystemMenu();
+  // The standard items, then the program's.
+  auto items = systemMenu();
   if (items.empty()) return;
+  for (auto& it : m_events.SystemMenuAdditions()) items.push_back(std::move(it));
   afx_web_menu_begin();
   for (const auto& it : items) {
     // A page cannot move, size, minimise or maximise the browser's window: those

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PortableDialogManager.h"
 #include "WebWindow.h"
 #include "WindowBackend.h"
 
@@ -21,8 +22,11 @@ public:
   void setText(int item, std::string_view utf8) override;
   int check(int item) const override;
   void setCheck(int item, int state) override;
-  void setFocusItem(int item) override;
+  void setFocusItem(int item, FocusMove how) override;
   int focusItem() const override;
+  bool controlAvailable(int item) const override;
+  void dialogInitialized(bool focusFirstTabStop) override { m_manager.opened(focusFirstTabStop); }
+  std::vector<MenuItem> systemMenu() const override { return m_manager.systemMenu(); }
   void setIcon(HICON icon, bool big) override;
   bool isMinimized() const override { return false; }
   PixelRect clientRect() const override;
@@ -40,20 +44,17 @@ public:
 private:
   void createControls();
   void applyColors();
-  void onClick(int item);
   void onChange(int item);
   void onKey(int key, int focused);
-  void onArrow(int item, bool forward);
-  void onTab(int item, bool forward);
   void onMenu(int x, int y);
   void onCommand(UINT id);
   void onClose();
-  bool canFocus(int item) const;
   bool isEdit(int item) const;
 
   const DialogTemplate& m_t;
-  const DialogManager& m_rules;
   WindowEvents& m_events;
+  // The page has no dialog manager: clicks and keys go through the core's.
+  PortableDialogManager m_manager;
   int m_id = 0;
   DialogUnits m_units;
   std::vector<std::string> m_texts;     // what each control shows (edits: as last accepted)

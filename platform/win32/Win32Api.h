@@ -49,7 +49,8 @@ public:
   virtual void sysCommand(unsigned wParam) = 0;  // WM_SYSCOMMAND: menu choices, the close box
   // -1 asks for the dialog itself; false means "draw as the platform would".
   virtual bool colors(int item, Colors& out) = 0;
-  virtual std::vector<MenuEntry> systemMenu() = 0;
+  // The program's items, to follow the platform's own in the system menu.
+  virtual std::vector<MenuEntry> programMenuItems() = 0;
   virtual std::vector<PaintStep> paintMinimized() = 0;
 };
 
@@ -63,6 +64,9 @@ public:
   virtual void setCheck(int item, int state) = 0;
   virtual void setFocusItem(int item) = 0;
   virtual int focusItem() const = 0;
+  virtual bool controlAvailable(int item) const = 0;  // shown and enabled
+  // The platform's own system menu, without the program's items.
+  virtual std::vector<MenuEntry> systemMenu() const = 0;
   virtual void setIcon(std::span<const std::byte> icoFile, bool big) = 0;
   virtual bool isMinimized() const = 0;
   virtual void clientSize(int& width, int& height) const = 0;

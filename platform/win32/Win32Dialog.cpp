@@ -164,6 +164,31 @@ public:
       if (const int i = indexOf(f); i >= 0) return i;
     return -1;
   }
+  bool controlAvailable(int item) const override {
+    HWND c = control(item);
+    return c != nullptr && IsWindowVisible(c) && IsWindowEnabled(c);
+  }
+  std::vector<MenuEntry> systemMenu() const override {
+    std::vector<MenuEntry> out;
+    HMENU menu = GetSystemMenu(m_hwnd, FALSE);
+    if (menu == nullptr) return out;
+    const int own = GetMenuItemCount(menu) - static_cast<int>(m_appended.size());
+    for (int i = 0; i < own; ++i) {
+      wchar_t text[256] = {};
+      MENUITEMINFOW info{};
+      info.cbSize = sizeof info;
+      info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
+      info.dwTypeData = text;
+      info.cch = 255;
+      if (!GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) continue;
+      MenuEntry e;
+      e.flags = (info.fType & MFT_SEPARATOR) ? MF_SEPARATOR : MF_STRING;
+      e.id = info.wID;
+      if (!(info.fType & MFT_SEPARATOR)) e.text = Narrow(std::wstring_view(text, info.cch));
+      out.push_back(std::move(e));
+    }
+    return out;
+  }
   void setIcon(std::span<const std::byte> ico, bool big) override {
     const int size = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
     HICON icon = IconFromFile(ico, size);
@@ -313,17 +338,11 @@ private:
   }
 
   // The program's items follow the platform's own: the platform's menu stays as it is,
-  // and the items after the program's copy of the standard close item are appended.
+  // and the program's items are appended.
   void syncSystemMenu() {
     HMENU menu = GetSystemMenu(m_hwnd, FALSE);
     if (menu == nullptr) return;
-    const auto items = m_sink.systemMenu();
-    std::vector<MenuEntry> extra;
-    bool afterClose = false;
-    for (const auto& e : items) {
-      if (afterClose) extra.push_back(e);
-      if (e.id == SC_CLOSE) afterClose = true;
-    }
+    const auto extra = m_sink.programMenuItems();
     bool same = extra.size() == m_appended.size();
     for (std::size_t i = 0; same && i < extra.size(); ++i)
       same = extra[i].id == m_appended[i].id && extra[i].flags == m_appended[i].flags && extra[i].text == m_appended[i].text;

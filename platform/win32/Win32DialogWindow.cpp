@@ -34,9 +34,15 @@ bool Win32DialogWindow::colors(int item, afx::win32::Colors& out) {
   return true;
 }
 
-std::vector<afx::win32::MenuEntry> Win32DialogWindow::systemMenu() {
+std::vector<afx::MenuItem> Win32DialogWindow::systemMenu() const {
+  std::vector<afx::MenuItem> out;
+  for (const auto& e : m_dialog->systemMenu()) out.push_back({e.flags, e.id, e.text});
+  return out;
+}
+
+std::vector<afx::win32::MenuEntry> Win32DialogWindow::programMenuItems() {
   std::vector<afx::win32::MenuEntry> out;
-  for (const auto& item : m_events.SystemMenu()) out.push_back({item.flags, item.id, item.text});
+  for (const auto& item : m_events.SystemMenuAdditions()) out.push_back({item.flags, item.id, item.text});
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "AfxConstants.h"
 #include "WindowBackend.h"
 #include "Win32Api.h"
 
@@ -18,8 +19,15 @@ public:
   void setText(int item, std::string_view utf8) override { m_dialog->setText(item, utf8); }
   int check(int item) const override { return m_dialog->check(item); }
   void setCheck(int item, int state) override { m_dialog->setCheck(item, state); }
-  void setFocusItem(int item) override { m_dialog->setFocusItem(item); }
+  // The platform's dialog manager moves the focus by the keyboard itself; the layer
+  // only sets it.
+  void setFocusItem(int item, afx::FocusMove) override { m_dialog->setFocusItem(item); }
   int focusItem() const override { return m_dialog->focusItem(); }
+  bool controlAvailable(int item) const override { return m_dialog->controlAvailable(item); }
+  // The platform's dialog manager gave the first tab stop the focus at WM_INITDIALOG,
+  // before the program's handler could move it.
+  void dialogInitialized(bool) override {}
+  std::vector<afx::MenuItem> systemMenu() const override;
   void setIcon(HICON icon, bool big) override;
   bool isMinimized() const override { return m_dialog->isMinimized(); }
   afx::PixelRect clientRect() const override;
@@ -35,14 +43,13 @@ private:
 
   void clicked(int item) override { m_events.OnControlClicked(item); }
   void editChanged(int item) override { m_events.OnEditChanged(item); }
-  // The platform chose the command; the layer's rules give the same one here, since the
-  // dialog has no button that the platform could have named instead.
-  void enterWithoutButton() override { m_events.OnDialogKey(afx::DialogKey::Enter, -1); }
-  void escapeWithoutButton() override { m_events.OnDialogKey(afx::DialogKey::Escape, -1); }
-  void help() override { m_events.OnDialogKey(afx::DialogKey::Help, -1); }
+  // The platform's dialog manager chose the command; the dialog has no control of it.
+  void enterWithoutButton() override { m_events.OnDialogCommand(IDOK, -1); }
+  void escapeWithoutButton() override { m_events.OnDialogCommand(IDCANCEL, -1); }
+  void help() override { m_events.OnHelp(); }
   void sysCommand(unsigned wParam) override { m_events.OnSystemCommand(wParam); }
   bool colors(int item, afx::win32::Colors& out) override;
-  std::vector<afx::win32::MenuEntry> systemMenu() override;
+  std::vector<afx::win32::MenuEntry> programMenuItems() override;
   std::vector<afx::win32::PaintStep> paintMinimized() override;
 
   afx::WindowEvents& m_events;

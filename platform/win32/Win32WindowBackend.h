@@ -15,5 +15,4 @@ public:
   COLORREF sysColor(int index) const override;
   int runMessageLoop() override;
   void postQuit(int code) override;
-  bool platformDialogManager() const override { return true; }
 };

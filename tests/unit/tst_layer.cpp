@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -25,6 +26,7 @@
 #include "ProcessLauncher.h"
 #include "QtDialogWindow.h"
 #include "ResourceApi.h"
+#include "PortableDialogManager.h"
 #include "ResourceFile.h"
 #include "SystemApi.h"
 
@@ -148,6 +150,56 @@ afx::DialogTemplate Fixture(bool withDefault) {
   return t;
 }
 
+
+// A window that writes down what the dialog manager does to it and what it reports,
+// in the order it happens ("check 1 on", "focus 4 forward", "clicked 1" …).
+class RecordingWindow final : public afx::NativeWindow, public afx::WindowEvents {
+public:
+  explicit RecordingWindow(size_t items) : m_checks(items, BST_UNCHECKED) {}
+  QStringList log;
+  int unavailable = -1;  // a control that is hidden or disabled
+
+  void setChecked(int item) { m_checks.at(static_cast<size_t>(item)) = BST_CHECKED; }
+
+  // NativeWindow
+  std::string text(int) const override { return {}; }
+  void setText(int, std::string_view) override {}
+  int check(int item) const override { return m_checks.at(static_cast<size_t>(item)); }
+  void setCheck(int item, int state) override {
+    m_checks.at(static_cast<size_t>(item)) = state;
+    log << QStringLiteral("check %1 %2").arg(item).arg(state == BST_CHECKED ? "on" : "off");
+  }
+  void setFocusItem(int item, afx::FocusMove how) override {
+    const char* why = how == afx::FocusMove::Set ? "set" : how == afx::FocusMove::Forward ? "forward" : "backward";
+    log << QStringLiteral("focus %1 %2").arg(item).arg(why);
+  }
+  int focusItem() const override { return -1; }
+  bool controlAvailable(int item) const override { return item != unavailable; }
+  void dialogInitialized(bool) override {}
+  std::vector<afx::MenuItem> systemMenu() const override { return {}; }
+  void setIcon(HICON, bool) override {}
+  bool isMinimized() const override { return false; }
+  afx::PixelRect clientRect() const override { return {}; }
+  void setEnabled(bool) override {}
+  void show() override {}
+  int runModal() override { return -1; }
+  void endModal(int) override {}
+  void systemCommand(UINT) override {}
+  afx::DialogUnits units() const override { return {}; }
+
+  // WindowEvents
+  void OnControlClicked(int item) override { log << QStringLiteral("clicked %1").arg(item); }
+  void OnEditChanged(int item) override { log << QStringLiteral("changed %1").arg(item); }
+  void OnDialogCommand(UINT id, int item) override { log << QStringLiteral("command %1 from %2").arg(id).arg(item); }
+  void OnHelp() override { log << QStringLiteral("help"); }
+  void OnSystemCommand(UINT nID) override { log << QStringLiteral("syscommand %1").arg(nID); }
+  std::optional<afx::ControlColors> QueryColors(int) override { return std::nullopt; }
+  std::vector<afx::MenuItem> SystemMenuAdditions() override { return {}; }
+  std::vector<afx::PaintOp> PaintMinimized() override { return {}; }
+
+private:
+  std::vector<int> m_checks;
+};
 }  // namespace
 
 class TestLayer : public QObject {
@@ -679,6 +731,170 @@ private slots:
       c = c->nextInFocusChain();
     } while (c != start && chain.size() <= t->items.size());
     QCOMPARE(chain, m.tabOrder());
+    dlg.DestroyWindow();
+  }
+
+  // The dialog manager of a backend without one of its own, on the fixture: what each
+  // user action does to the window and reports, in order. "tab 0" is Tab on item 0.
+  void portableDialogManager_data() {
+    QTest::addColumn<bool>("withDefault");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("unavailable");  // a hidden or disabled control, -1 for none
+    QTest::addColumn<int>("checked");      // a radio button checked before, -1 for none
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QStringList>("log");
+    const auto row = [](const char* name, bool def, const char* action, int unavailable, int checked, bool taken,
+                        QStringList log) {
+      QTest::newRow(name) << def << QString(action) << unavailable << checked << taken << log;
+    };
+    // Tab stops: 0, 4, 5, 10.
+    row("tab: the next tab stop", true, "tab 0", -1, -1, true, {"focus 4 forward"});
+    row("tab: round the end", true, "tab 10", -1, -1, true, {"focus 0 forward"});
+    row("tab: from a control that is no tab stop", true, "tab 1", -1, -1, true, {"focus 4 forward"});
+    row("tab: from the last control, no tab stop", true, "tab 11", -1, -1, true, {"focus 0 forward"});
+    row("tab: no focus starts at the first", true, "tab -1", -1, -1, true, {"focus 0 forward"});
+    row("tab: past a disabled tab stop", true, "tab 0", 4, -1, true, {"focus 5 forward"});
+    row("shift+tab: the previous tab stop", true, "backtab 5", -1, -1, true, {"focus 4 backward"});
+    row("shift+tab: round the start", true, "backtab 0", -1, -1, true, {"focus 10 backward"});
+    row("shift+tab: no focus starts at the last", true, "backtab -1", -1, -1, true, {"focus 10 backward"});
+    row("shift+tab: past a disabled tab stop", true, "backtab 10", 5, -1, true, {"focus 4 backward"});
+    // Clicks: an automatic radio button is checked and its group cleared first.
+    row("click: automatic radio", true, "click 1", -1, -1, true, {"check 1 on", "check 2 off", "clicked 1"});
+    row("click: automatic radio beside a label", true, "click 9", -1, 8, true,
+        {"check 9 on", "check 8 off", "clicked 9"});
+    row("click: plain radio is the program's", true, "click 3", -1, -1, true, {"clicked 3"});
+    row("click: push button", true, "click 0", -1, -1, true, {"clicked 0"});
+    row("click: check box", true, "click 4", -1, -1, true, {"clicked 4"});
+    // Enter, Esc and F1 become commands.
+    row("enter: the focused push button, from it", true, "enter 0", -1, -1, true, {"command 10 from 0"});
+    row("enter: the default button, from it", true, "enter 5", -1, -1, true, {"command 40 from 10"});
+    row("enter: IDOK without a default button", false, "enter 5", -1, -1, true, {"command 1 from -1"});
+    row("esc: IDCANCEL", true, "esc 0", -1, -1, true, {"command 2 from -1"});
+    row("f1: help", true, "help 5", -1, -1, true, {"help"});
+    // Arrows: within the group; a radio button reached unchecked is clicked.
+    row("right: the next radio, clicked", true, "right 8", -1, 8, true,
+        {"focus 9 forward", "check 9 on", "check 8 off", "clicked 9"});
+    row("left: the previous radio, clicked", true, "left 10", -1, 8, true,
+        {"focus 9 backward", "check 9 on", "check 8 off", "clicked 9"});
+    row("right: round the group past the label, clicked", true, "right 11", -1, -1, true,
+        {"focus 8 forward", "check 8 on", "check 9 off", "clicked 8"});
+    row("down: onto a checked radio, no click", true, "down 8", -1, 9, true, {"focus 9 forward"});
+    row("up: onto a check box, no click", true, "up 1", -1, -1, true, {"focus 4 backward"});
+    row("right: past a disabled radio", true, "right 1", 2, -1, true, {"focus 3 forward"});
+    row("right: the edit keeps its arrows", true, "right 5", -1, -1, false, {});
+    row("right: a group of one takes the key and stays", true, "right 0", -1, -1, true, {});
+    row("right: from no control stays with it", true, "right -1", -1, -1, false, {});
+    // The first focus.
+    row("opened: TRUE gives the first tab stop the focus", true, "opened 1", -1, -1, true, {"focus 0 set"});
+    row("opened: FALSE leaves the focus", true, "opened 0", -1, -1, true, {});
+  }
+  void portableDialogManager() {
+    QFETCH(bool, withDefault);
+    QFETCH(QString, action);
+    QFETCH(int, unavailable);
+    QFETCH(int, checked);
+    QFETCH(bool, taken);
+    QFETCH(QStringList, log);
+    const afx::DialogTemplate t = Fixture(withDefault);
+    const afx::DialogManager rules(t);
+    RecordingWindow w(t.items.size());
+    w.unavailable = unavailable;
+    if (checked >= 0) w.setChecked(checked);
+    afx::PortableDialogManager manager(rules, t, w, w);
+    const QStringList words = action.split(' ');
+    const QString verb = words[0];
+    const int item = words[1].toInt();
+    bool took = true;
+    if (verb == "click") manager.click(item);
+    else if (verb == "opened") manager.opened(item != 0);
+    else if (verb == "enter") took = manager.key(afx::DialogKey::Enter, item);
+    else if (verb == "esc") took = manager.key(afx::DialogKey::Escape, item);
+    else if (verb == "help") took = manager.key(afx::DialogKey::Help, item);
+    else {
+      const std::map<QString, afx::NavKey> nav{{"tab", afx::NavKey::Tab},   {"backtab", afx::NavKey::BackTab},
+                                               {"left", afx::NavKey::Left}, {"right", afx::NavKey::Right},
+                                               {"up", afx::NavKey::Up},     {"down", afx::NavKey::Down}};
+      QVERIFY2(nav.count(verb) == 1, qPrintable(verb));
+      took = manager.key(nav.at(verb), item);
+    }
+    QCOMPARE(w.log, log);
+    QCOMPARE(took, taken);
+  }
+
+  void tabFindsNothingWithoutTabStops() {
+    afx::DialogTemplate t = Fixture(true);
+    for (auto& i : t.items) i.style &= ~WS_TABSTOP;
+    const afx::DialogManager rules(t);
+    RecordingWindow w(t.items.size());
+    afx::PortableDialogManager manager(rules, t, w, w);
+    QVERIFY(!manager.key(afx::NavKey::Tab, 0));
+    QVERIFY(!manager.key(afx::NavKey::BackTab, -1));
+    QVERIFY(w.log.isEmpty());
+  }
+
+  // The standard system menu, as the dialog's styles allow; none without WS_SYSMENU.
+  void standardSystemMenu_data() {
+    QTest::addColumn<uint>("style");
+    QTest::addColumn<std::vector<int>>("ids");  // 0 for a separator
+    const int r = SC_RESTORE, m = SC_MOVE, n = SC_MINIMIZE, x = SC_MAXIMIZE, c = SC_CLOSE;
+    QTest::newRow("no system menu") << uint(WS_CAPTION | WS_MINIMIZEBOX) << std::vector<int>{};
+    QTest::newRow("system menu") << uint(WS_SYSMENU) << std::vector<int>{r, m, 0, c};
+    QTest::newRow("with minimise box") << uint(WS_SYSMENU | WS_MINIMIZEBOX) << std::vector<int>{r, m, n, 0, c};
+    QTest::newRow("with both boxes") << uint(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+                                     << std::vector<int>{r, m, n, x, 0, c};
+  }
+  void standardSystemMenu() {
+    QFETCH(uint, style);
+    QFETCH(std::vector<int>, ids);
+    afx::DialogTemplate t = Fixture(true);
+    t.style = style;
+    const afx::DialogManager rules(t);
+    RecordingWindow w(t.items.size());
+    const auto menu = afx::PortableDialogManager(rules, t, w, w).systemMenu();
+    std::vector<int> got;
+    for (const auto& item : menu) {
+      got.push_back((item.flags & MF_SEPARATOR) ? 0 : static_cast<int>(item.id));
+      QCOMPARE(item.text.empty(), (item.flags & MF_SEPARATOR) != 0);
+    }
+    QCOMPARE(got, ids);
+  }
+
+  // Tab in the real window goes the tab order, past a disabled control, and an edit it
+  // reaches selects its text, as the keyboard's focus does.
+  void tabKeysInTheRealWindow() {
+    CDialog dlg(130);
+    QVERIFY(dlg.Create());
+    auto* w = dynamic_cast<QtDialogWindow*>(Env::Window(dlg));
+    // Focus events, and so an edit's selection, reach the active window only.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const auto t = afx::DialogTemplate::Parse(Dialog130());
+    const afx::DialogManager m(*t);
+    const auto& order = m.tabOrder();
+    // An edit among the tab stops, with the two after it.
+    size_t k = 0;
+    while (k + 2 < order.size() && t->items[static_cast<size_t>(order[k])].kind() != afx::ControlKind::Edit) ++k;
+    QVERIFY(k >= 1 && k + 2 < order.size());
+    auto* edit = qobject_cast<QLineEdit*>(w->control(order[k]));
+    QVERIFY(edit != nullptr);
+    edit->setText(QStringLiteral("12"));
+    w->control(order[k - 1])->setFocus();
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QStringLiteral("12"));
+    w->control(order[k + 1])->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), w->control(order[k + 2]));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w->focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Backtab);
+    QCOMPARE(w->focusWidget(), w->control(order[k - 1]));
+    // Round the ends.
+    w->control(order.back())->setFocus();
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), w->control(order.front()));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w->focusWidget(), w->control(order.back()));
     dlg.DestroyWindow();
   }
 
