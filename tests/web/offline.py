@@ -77,11 +77,14 @@ def wait_worker_ready(s, folder):
 
 
 def drill_plays_422(s):
-    """Table 7, then "正解" of line 6: recording 422 reaches the sink."""
+    """Opens the drill; table 7, then "正解" of line 6: recording 422 reaches the sink.
+    The recorder is on the sink before the page opens, as in sound.py."""
     recording, _ = sound.wave_samples(os.path.join(sound.SOUNDS, "422.wav"))
     rec = sound.Recorder()
     try:
-        time.sleep(0.5)
+        s.open("index.html")
+        if not s.js("return !!navigator.serviceWorker.controller"):
+            raise Failure("the drill's page was not served by the service worker")
         s.click(TABLE_7)
         s.wait(lambda: s.text(1008) == "7", "table 7")
         s.click(CORRECT_6)
@@ -121,9 +124,6 @@ def offline_after_the_first_visit(s):
     finally:
         site.close()
     # No server from here on.
-    s.open("index.html")
-    if not s.js("return !!navigator.serviceWorker.controller"):
-        raise Failure("the drill's page was not served by the service worker")
     likeness = drill_plays_422(s)
     s.open("pimox.html")
     s.click(SHEET_ANSWER_2_3)

@@ -51,8 +51,10 @@
     return true;
   });
 
+  // A page the worker already serves registers nothing: the browser itself looks for
+  // a new version of the worker at each visit.
   window.addEventListener("load", () => {
-    if (!workers) return;
+    if (!workers || workers.controller) return;
     const program = globalThis.AfxWeb ? globalThis.AfxWeb.resources : null;
     Promise.resolve(program).catch(() => {}).then(() => workers.register("service-worker.js"))
       .catch((e) => console.warn(String(e)));
