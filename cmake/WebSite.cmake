@@ -1,6 +1,6 @@
 # The static site of the web build: the drill's page (index.html) and the sheet's
 # (pimox.html) with their web app manifests and icons, each program's .js, .wasm and
-# .res, the pages' shared scripts and style, and the service worker that keeps the site
+# .res, the pages' shared scripts, style and fonts, and the service worker that keeps the site
 # for use offline, gathered in ${CMAKE_BINARY_DIR}/site. Any static web server can
 # serve the folder as it is.
 set(_web ${CMAKE_SOURCE_DIR}/platform/web/site)
@@ -44,6 +44,17 @@ foreach(icon voice_drill/res/pimo.ico practice_sheet/res/pimox.ico)
                      DEPENDS ${CMAKE_SOURCE_DIR}/${icon} VERBATIM)
   list(APPEND _site_files ${_site}/${_name})
 endforeach()
+# The dialogs' fonts as web fonts: the IPA fonts cut down to what the pages can show
+# (the resource scripts' texts and the programs' own), with their licence.
+file(GLOB _font_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/voice_drill/*.cpp ${CMAKE_SOURCE_DIR}/practice_sheet/*.cpp)
+list(APPEND _font_sources ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.rc ${CMAKE_SOURCE_DIR}/practice_sheet/res/pimox.rc)
+set(_fonts ${_site}/afx-fonts.css ${_site}/fonts/pimo-mincho.woff2 ${_site}/fonts/pimo-pgothic.woff2
+           ${_site}/fonts/IPA_Font_License_Agreement_v1.0.txt ${_site}/fonts/README.txt)
+add_custom_command(OUTPUT ${_fonts}
+  COMMAND ${AFX_SITE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${_site}/fonts ${_site}/afx-fonts.css ${_font_sources}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_fonts.py ${_font_sources}
+  COMMENT "Web fonts" VERBATIM)
+list(APPEND _site_files ${_fonts})
 # The manifests' icons: the same artwork at 192 and 512 pixels, plain and maskable.
 set(_app_icons)
 foreach(name icon-192 icon-512 icon-maskable-192 icon-maskable-512)

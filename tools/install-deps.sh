@@ -38,6 +38,7 @@ windows_pkgs=(
 web_pkgs=(
   cmake make emscripten binutils-mingw-w64-x86-64
   chromium chromium-driver python3-selenium
+  python3-fonttools python3-brotli
   fonts-ipafont-mincho fonts-ipafont-gothic
   pulseaudio pulseaudio-utils
 )

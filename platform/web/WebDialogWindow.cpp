@@ -239,13 +239,13 @@ void WebDialogWindow::endModal(int result) {
 }
 
 void WebDialogWindow::deliver(const WebEvent& e) {
+  // A key acts from the control that has the focus when the key is taken from the
+  // queue, as a platform's dialog manager reads it: a key before it may have moved the
+  // focus since this one was pressed.
   switch (e.kind) {
     case WebEvent::Click: m_manager.click(e.a); break;
     case WebEvent::Change: onChange(e.a); break;
-    case WebEvent::Key: onKey(e.a, e.b); break;
-    // A navigation key moves the focus from where it is when the key's turn comes, as
-    // in a platform's message queue: keys pressed in quick succession were posted with
-    // the focus of before the first of them was handled.
+    case WebEvent::Key: onKey(e.a, focusItem()); break;
     case WebEvent::Arrow: {
       static constexpr NavKey kArrows[] = {NavKey::Left, NavKey::Right, NavKey::Up, NavKey::Down};
       if (e.b >= 1 && e.b <= 4) m_manager.key(kArrows[e.b - 1], focusItem());

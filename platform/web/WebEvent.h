@@ -8,9 +8,9 @@ struct WebEvent {
   enum Kind {
     Click = 1,    // a: item
     Change = 2,   // a: item (an edit's text changed by the user)
-    Key = 3,      // a: 1 Enter, 2 Esc, 3 F1; b: the focused item or -1
-    Arrow = 4,    // a: focused item; b: 1 left, 2 right, 3 up, 4 down
-    Tab = 5,      // a: focused item or -1; b: 1 forward, 0 backward
+    Key = 3,      // a: 1 Enter, 2 Esc, 3 F1; b: the item the key reached or -1
+    Arrow = 4,    // a: the item the key reached; b: 1 left, 2 right, 3 up, 4 down
+    Tab = 5,      // a: the item the key reached or -1; b: 1 forward, 0 backward
     Menu = 6,     // a, b: where the system menu was asked for, in page pixels
     Command = 7,  // a: the system-menu command chosen
     Box = 8,      // a: the message-box button pressed (IDOK, IDCANCEL)

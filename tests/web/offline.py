@@ -207,6 +207,10 @@ def a_new_version_replaces_the_old_whole(s):
         s.open("index.html")
         if marks(s) != ["2", "2"]:
             raise Failure("after a refused version 3 the page runs %s" % marks(s))
+        # Asked again (after any try of the visit's own), version 3 is refused again.
+        got = next_worker(s)
+        if got != "redundant":
+            raise Failure("a half-published version 3 asked for again was %s" % got)
         if list(cached(s)) != ["pimo-site-" + second]:
             raise Failure("caches after the refused version: %s" % sorted(cached(s)))
         print("ok: a version published half-way is refused; version 2 keeps running whole")

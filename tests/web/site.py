@@ -25,6 +25,8 @@ TYPES = {
     "pimo.webmanifest": "application/manifest+json", "pimox.webmanifest": "application/manifest+json",
     "icon-192.png": "image/png", "icon-512.png": "image/png",
     "icon-maskable-192.png": "image/png", "icon-maskable-512.png": "image/png",
+    "afx-fonts.css": "text/css", "fonts/pimo-mincho.woff2": "font/woff2", "fonts/pimo-pgothic.woff2": "font/woff2",
+    "fonts/IPA_Font_License_Agreement_v1.0.txt": "text/plain",
 }
 
 
@@ -63,7 +65,7 @@ def main():
             check(not re.search(r"<script(?![^>]*\bsrc=)", html), "%s: no inline script" % page)
             check(not re.search(r"\son\w+=", html) and " style=" not in html, "%s: no inline handlers or styles" % page)
         for name in ("index.html", "pimox.html", "afx-site.js", "afx-web.js", "afx-web.css", "pimo.js", "pimox.js",
-                     "service-worker.js", "pimo.webmanifest", "pimox.webmanifest"):
+                     "service-worker.js", "pimo.webmanifest", "pimox.webmanifest", "afx-fonts.css"):
             text = open(os.path.join(folder, name), encoding="utf-8").read()
             check(not re.search(r"(https?:)?//[a-z0-9.-]+\.[a-z]{2,}/", text, re.I),
                   "%s names no other origin" % name)

@@ -3,7 +3,8 @@
 // fetched whole takes this page over, which then loads again, so that the program runs
 // on one version's files only. Once the program's own files are here, the service
 // worker is registered: it then copies the site from the browser's cache, not from the
-// network a second time. afx-web.js starts the program when AfxSite.ready says so.
+// network a second time. The dialogs' fonts are loaded before the program starts.
+// afx-web.js starts the program when AfxSite.ready says so.
 "use strict";
 
 (function () {
@@ -15,20 +16,37 @@
     const registration = await workers.getRegistration();
     const waiting = registration && registration.waiting;
     if (!waiting) return false;
-    const changed = new Promise((resolve) => workers.addEventListener("controllerchange", resolve, { once: true }));
+    // Taken over once the newer version is active: this page's controller changes.
+    const changed = new Promise((resolve) => {
+      workers.addEventListener("controllerchange", resolve, { once: true });
+      waiting.addEventListener("statechange", () => { if (waiting.state === "activated") resolve(); });
+    });
     const channel = new MessageChannel();
     const answer = new Promise((resolve) => {
       channel.port1.onmessage = (e) => resolve(e.data === true);
       waiting.addEventListener("statechange", () => { if (waiting.state === "redundant") resolve(false); });
     });
+    console.log("afx-site: a newer version waits");
     waiting.postMessage("take-over", [channel.port2]);
     if (!(await answer)) return false;
+    console.log("afx-site: taken over by the newer version");
     await changed;
     location.reload();
     return true;
   }
 
-  const ready = takenOver().then((reloading) => !reloading, (e) => {
+  // The dialogs' fonts (the families of afx-fonts.css), loaded before the program
+  // measures them for its dialog units; one that fails to load leaves its text to the
+  // device's fonts.
+  const families = new Set();
+  for (const sheet of document.styleSheets) {
+    try {
+      for (const rule of sheet.cssRules) if (rule instanceof CSSFontFaceRule) families.add(rule.style.getPropertyValue("font-family"));
+    } catch (e) { /* a sheet the page may not read */ }
+  }
+  const fonts = document.fonts ? Promise.all([...families].map((f) => document.fonts.load(`16px ${f}`).catch(() => {}))) : null;
+
+  const ready = Promise.all([takenOver(), fonts]).then(([reloading]) => !reloading, (e) => {
     console.warn(String(e));
     return true;
   });
