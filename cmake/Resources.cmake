@@ -28,6 +28,23 @@ find_program(AFX_WINDRES NAMES x86_64-w64-mingw32-windres
 find_program(AFX_RC_PREPROCESSOR NAMES cpp DOC "C preprocessor for resource scripts" REQUIRED)
 get_filename_component(AFX_RC_INCLUDE_DIR "${CMAKE_CURRENT_LIST_DIR}/../platform/rc" ABSOLUTE)
 
+# One windres run for afx_add_resources, in the script's folder, writing `out` in
+# `format` (coff: an object file with a resource section; res: the standard binary
+# resource file). A macro: it reads the caller's rc, rc_dir, rc_inputs, extra_depends.
+macro(_afx_windres out format)
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND "${AFX_WINDRES}"
+            "--preprocessor=${AFX_RC_PREPROCESSOR}" -DRC_INVOKED
+            -I "${AFX_RC_INCLUDE_DIR}" -I "${rc_dir}"
+            -J rc -O ${format} -c 65001
+            -i "${rc}" -o "${out}"
+    DEPENDS "${rc}" "${AFX_RC_INCLUDE_DIR}/afxres.h" ${rc_inputs} ${extra_depends}
+    WORKING_DIRECTORY "${rc_dir}"
+    COMMENT "Compiling resources ${RC_FILE} of ${TARGET}"
+    VERBATIM)
+endmacro()
+
 function(afx_add_resources TARGET RC_FILE)
   cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "DEPENDS")
   if(ARG_UNPARSED_ARGUMENTS)
@@ -54,17 +71,7 @@ function(afx_add_resources TARGET RC_FILE)
     # On Windows the same script becomes the executable's real resources: windres
     # writes an object file with a resource section, linked like any other object.
     set(obj "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_resources.obj")
-    add_custom_command(
-      OUTPUT "${obj}"
-      COMMAND "${AFX_WINDRES}"
-              "--preprocessor=${AFX_RC_PREPROCESSOR}" -DRC_INVOKED
-              -I "${AFX_RC_INCLUDE_DIR}" -I "${rc_dir}"
-              -J rc -O coff -c 65001
-              -i "${rc}" -o "${obj}"
-      DEPENDS "${rc}" "${AFX_RC_INCLUDE_DIR}/afxres.h" ${rc_inputs} ${extra_depends}
-      WORKING_DIRECTORY "${rc_dir}"
-      COMMENT "Compiling resources ${RC_FILE} of ${TARGET}"
-      VERBATIM)
+    _afx_windres("${obj}" coff)
     set_source_files_properties("${obj}" PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
     target_sources(${TARGET} PRIVATE "${obj}")
     set_property(TARGET ${TARGET} PROPERTY AFX_RESOURCE_FILE "${obj}")
@@ -72,36 +79,15 @@ function(afx_add_resources TARGET RC_FILE)
   endif()
 
   set(res "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}.res")
+  _afx_windres("${res}" res)
   if(EMSCRIPTEN)
     # In a browser the .res is a file of the site beside the program, which its page
     # fetches and the core reads as it reads the embedded image elsewhere.
-    add_custom_command(
-      OUTPUT "${res}"
-      COMMAND "${AFX_WINDRES}"
-              "--preprocessor=${AFX_RC_PREPROCESSOR}" -DRC_INVOKED
-              -I "${AFX_RC_INCLUDE_DIR}" -I "${rc_dir}"
-              -J rc -O res -c 65001
-              -i "${rc}" -o "${res}"
-      DEPENDS "${rc}" "${AFX_RC_INCLUDE_DIR}/afxres.h" ${rc_inputs} ${extra_depends}
-      WORKING_DIRECTORY "${rc_dir}"
-      COMMENT "Compiling resources ${RC_FILE} of ${TARGET}"
-      VERBATIM)
     add_custom_target(${TARGET}_resources DEPENDS "${res}")
     add_dependencies(${TARGET} ${TARGET}_resources)
     set_property(TARGET ${TARGET} PROPERTY AFX_RESOURCE_FILE "${res}")
     return()
   endif()
-  add_custom_command(
-    OUTPUT "${res}"
-    COMMAND "${AFX_WINDRES}"
-            "--preprocessor=${AFX_RC_PREPROCESSOR}" -DRC_INVOKED
-            -I "${AFX_RC_INCLUDE_DIR}" -I "${rc_dir}"
-            -J rc -O res -c 65001
-            -i "${rc}" -o "${res}"
-    DEPENDS "${rc}" "${AFX_RC_INCLUDE_DIR}/afxres.h" ${rc_inputs} ${extra_depends}
-    WORKING_DIRECTORY "${rc_dir}"
-    COMMENT "Compiling resources ${RC_FILE} of ${TARGET}"
-    VERBATIM)
 
   # The .incbin path is a quoted assembler string.
   string(REPLACE "\\" "\\\\" res_quoted "${res}")

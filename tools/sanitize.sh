@@ -24,7 +24,9 @@ build_step sanitize "$build"
 #   scaled dialog's second layout (at its first paint) has settled;
 # - the web build and its browser tests: the site is built with Emscripten, without
 #   the sanitizers, so running it again here would test nothing new;
-exclude='^(sanitize_build|fuzz_layer|wine_.*|web_.*|e2e_screen_.*|e2e_wayland_main)$'
+# - the package's lintian check: it holds the programs to Debian's hardening flags,
+#   which this build replaces with the sanitizers'.
+exclude='^(sanitize_build|fuzz_layer|wine_.*|web_.*|e2e_screen_.*|e2e_wayland_main|e2e_pimo_lintian)$'
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AfxTypes.h"
-#include "WindowBackend.h"
+#include "PaintOp.h"
 
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;

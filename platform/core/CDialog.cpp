@@ -5,6 +5,7 @@
 #include "Module.h"
 #include "ResourceApi.h"
 #include "SystemApi.h"
+#include "WindowBackend.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -38,7 +39,7 @@ bool CDialog::CreateFromTemplate() {
   AttachTemplate(m_template.get(), m_rules.get());
   // A program whose resources ask for the themed common controls gets the desktop's
   // current style; others the classic one.
-  auto native = backend->createDialog(*m_template, *m_rules, *this, ownerNative, afx::UsesThemedControls());
+  auto native = backend->createDialog(*m_template, *m_rules, BackendEvents(), ownerNative, afx::UsesThemedControls());
   if (!native) {
     DetachNative();
     return false;

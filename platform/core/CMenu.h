@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AfxTypes.h"
-#include "WindowBackend.h"
+#include "MenuItem.h"
 
 class CMenu {
 public:

@@ -2,12 +2,12 @@
 // window messages.
 #include "CWnd.h"
 
-#include <algorithm>
-
 #include "BrushData.h"
 #include "CDataExchange.h"
 #include "CPaintDC.h"
 #include "CWinApp.h"
+#include "DialogManager.h"
+#include "WindowEventSink.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -24,15 +24,9 @@ private:
   int& m_depth;
 };
 
-UINT CtlColorKind(const afx::DialogItem& item) {
-  switch (item.kind()) {
-    case afx::ControlKind::Edit: return (item.style & ES_READONLY) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT;
-    case afx::ControlKind::PushButton:
-    case afx::ControlKind::DefPushButton: return CTLCOLOR_BTN;
-    default: return CTLCOLOR_STATIC;  // labels, icons, radio buttons, check boxes, group boxes
-  }
-}
 }  // namespace
+
+CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
   if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
@@ -233,45 +227,7 @@ void CWnd::SendControlNotification(int item, UINT code) {
   SendMessage(WM_COMMAND, w, reinterpret_cast<LPARAM>(ctrl));
 }
 
-void CWnd::OnControlClicked(int item) { SendControlNotification(item, BN_CLICKED); }
-
-void CWnd::OnEditChanged(int item) { SendControlNotification(item, EN_CHANGE); }
-
-void CWnd::OnDialogCommand(UINT id, int item) {
-  CWnd* ctrl = item >= 0 ? ControlWnd(item) : nullptr;
-  SendMessage(WM_COMMAND, static_cast<WORD>(id), reinterpret_cast<LPARAM>(ctrl));
-}
-
-void CWnd::OnHelp() { SendMessage(WM_COMMAND, ID_HELP, 0); }
-
-void CWnd::OnSystemCommand(UINT nID) { SendMessage(WM_SYSCOMMAND, nID, 0); }
-
-std::optional<afx::ControlColors> CWnd::QueryColors(int item) {
-  if (m_pTemplate == nullptr) return std::nullopt;
-  CDC dc;
-  CWnd* target = item < 0 ? this : ControlWnd(item);
-  if (target == nullptr) return std::nullopt;
-  const UINT kind = item < 0 ? CTLCOLOR_DLG : CtlColorKind(m_pTemplate->items[static_cast<size_t>(item)]);
-  afx::CtlColorArgs args{&dc, target, kind};
-  const auto brush = reinterpret_cast<HBRUSH>(SendMessage(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&args)));
-  if (!dc.colorsChosen()) return std::nullopt;
-  afx::ControlColors c;
-  c.text = dc.GetTextColor();
-  c.background = dc.GetBkColor();
-  c.opaque = dc.GetBkMode() != TRANSPARENT;
-  c.brush = brush ? brush->color() : GetSysColor(COLOR_BTNFACE);
-  return c;
-}
-
-std::vector<afx::MenuItem> CWnd::SystemMenuAdditions() {
-  CMenu* m = GetSystemMenu(FALSE);
-  if (m == nullptr) return {};
-  const auto& items = m->items();
-  return {items.begin() + static_cast<std::ptrdiff_t>(std::min(m_nSysMenuOwnItems, items.size())), items.end()};
-}
-
-std::vector<afx::PaintOp> CWnd::PaintMinimized() {
-  m_paintOps.clear();
-  SendMessage(WM_PAINT);
-  return std::move(m_paintOps);
+afx::WindowEvents& CWnd::BackendEvents() {
+  if (!m_pEvents) m_pEvents = std::make_unique<afx::WindowEventSink>(*this);
+  return *m_pEvents;
 }

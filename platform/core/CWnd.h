@@ -1,6 +1,7 @@
 // CWnd: a window as the program sees it: a dialog window, or one of its controls.
-// Dispatches messages through the message map, keeps the data-exchange notification
-// lock-out, and answers the window backend's events for the dialog it stands for.
+// Dispatches messages through the message map and keeps the data-exchange notification
+// lock-out. The window backend's events for the dialog reach it through its
+// WindowEventSink, as window messages.
 #pragma once
 
 #include <map>
@@ -11,14 +12,19 @@
 #include "CMenu.h"
 #include "CRect.h"
 #include "CString.h"
-#include "WindowBackend.h"
 
 class CDataExchange;
+namespace afx {
+struct DialogTemplate;
+class DialogManager;
+class WindowEvents;
+class WindowEventSink;
+}  // namespace afx
 
-class CWnd : public CCmdTarget, protected afx::WindowEvents {
+class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
 public:
-  CWnd() = default;
+  CWnd();
   ~CWnd() override;
   CWnd(const CWnd&) = delete;
   CWnd& operator=(const CWnd&) = delete;
@@ -72,22 +78,17 @@ protected:
   void DetachNative();
   CWnd* m_pParentWnd = nullptr;
 
-  // Backend events for this window.
-  void OnControlClicked(int item) override;
-  void OnEditChanged(int item) override;
-  void OnDialogCommand(UINT id, int item) override;
-  void OnHelp() override;
-  void OnSystemCommand(UINT nID) override;
-  std::optional<afx::ControlColors> QueryColors(int item) override;
-  std::vector<afx::MenuItem> SystemMenuAdditions() override;
-  std::vector<afx::PaintOp> PaintMinimized() override;
+  // Where the window backend reports what happens to this window.
+  afx::WindowEvents& BackendEvents();
 
 private:
   friend class CPaintDC;
+  friend class afx::WindowEventSink;
   CWnd* ControlWnd(int item);
   void SendControlNotification(int item, UINT code);
 
   std::unique_ptr<afx::NativeWindow> m_native;
+  std::unique_ptr<afx::WindowEventSink> m_pEvents;
   const afx::DialogTemplate* m_pTemplate = nullptr;
   const afx::DialogManager* m_pRules = nullptr;
   std::map<int, std::unique_ptr<CWnd>> m_controls;  // by template item index

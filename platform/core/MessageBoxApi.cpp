@@ -3,20 +3,11 @@
 
 #include "AfxConstants.h"
 #include "CWinApp.h"
+#include "ProcessSlot.h"
 #include "WindowBackend.h"
 
-namespace {
-afx::MessageBoxHook& Hook() {
-  static afx::MessageBoxHook hook;
-  return hook;
-}
-}  // namespace
-
 namespace afx {
-MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
-  std::swap(Hook(), hook);
-  return hook;
-}
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return ReplaceInProcessSlot(std::move(hook)); }
 }  // namespace afx
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT) {
@@ -28,7 +19,7 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT) {
   const CWinApp* app = AfxGetApp();
   req.caption = (app && app->m_pszAppName) ? app->m_pszAppName : "";
   req.style = nType;
-  if (Hook()) return Hook()(req);
+  if (const auto& hook = afx::ProcessSlot<afx::MessageBoxHook>()) return hook(req);
   afx::WindowBackend* backend = afx::CurrentWindowBackend();
   return backend ? backend->messageBox(req.text, req.caption, req.style) : 0;
 }

@@ -6,12 +6,9 @@
 #include "AfxConstants.h"
 #include "ByteReader.h"
 #include "Module.h"
+#include "ProcessSlot.h"
 
 namespace {
-std::unique_ptr<afx::Module>& InstalledModule() {
-  static std::unique_ptr<afx::Module> module;
-  return module;
-}
 HINSTANCE g_resourceHandle = nullptr;
 }  // namespace
 
@@ -49,8 +46,10 @@ namespace afx {
 bool InstallResourceImage(std::span<const std::byte> image, std::string* error) {
   auto module = Module::FromImage(image, error);
   if (!module) return false;
-  InstalledModule() = std::move(module);
-  g_resourceHandle = InstalledModule().get();
+  // The installed module lives as long as the process; a new one replaces it.
+  auto& installed = ProcessSlot<std::unique_ptr<Module>>();
+  installed = std::move(module);
+  g_resourceHandle = installed.get();
   return true;
 }
 

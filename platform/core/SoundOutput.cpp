@@ -1,25 +1,21 @@
 // SoundOutput: the process-wide slot holding the output that sndPlaySoundA plays through.
 #include "SoundOutput.h"
 
-#include <utility>
-
 #include "FailingSoundOutput.h"
+#include "ProcessSlot.h"
 
 namespace afx {
-namespace {
 
-std::unique_ptr<SoundOutput>& Slot() {
-  static std::unique_ptr<SoundOutput> current = std::make_unique<FailingSoundOutput>();
-  return current;
-}
-
-}  // namespace
-
+// Until an output is installed, and instead of none, sounds fail.
 std::unique_ptr<SoundOutput> InstallSoundOutput(std::unique_ptr<SoundOutput> output) {
   if (!output) output = std::make_unique<FailingSoundOutput>();
-  return std::exchange(Slot(), std::move(output));
+  return ReplaceInProcessSlot(std::move(output));
 }
 
-SoundOutput& CurrentSoundOutput() { return *Slot(); }
+SoundOutput& CurrentSoundOutput() {
+  auto& slot = ProcessSlot<std::unique_ptr<SoundOutput>>();
+  if (!slot) slot = std::make_unique<FailingSoundOutput>();
+  return *slot;
+}
 
 }  // namespace afx

@@ -38,38 +38,37 @@ std::string Utf16ToUtf8(std::u16string_view s) {
   return out;
 }
 
+Utf8Sequence DecodeUtf8At(std::string_view s, std::size_t at) {
+  Utf8Sequence seq;
+  const auto b = static_cast<unsigned char>(s[at]);
+  std::size_t len = 0;
+  if (b < 0x80) return {b, 1, true};
+  if ((b & 0xE0) == 0xC0) len = 2;
+  else if ((b & 0xF0) == 0xE0) len = 3;
+  else if ((b & 0xF8) == 0xF0) len = 4;
+  if (len == 0 || at + len > s.size()) return seq;  // no lead byte, or cut short
+  char32_t cp = b & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto cb = static_cast<unsigned char>(s[at + k]);
+    if ((cb & 0xC0) != 0x80) {
+      seq.length = k;
+      return seq;
+    }
+    cp = (cp << 6) | (cb & 0x3F);
+  }
+  static constexpr char32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  seq.codePoint = cp;
+  seq.length = len;
+  seq.wellFormed = cp >= kShortest[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+  return seq;
+}
+
 std::u16string Utf8ToUtf16(std::string_view s) {
   std::u16string out;
   std::size_t i = 0;
   while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    char32_t cp = 0xFFFD;
-    std::size_t len = 1;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      len = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      len = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      len = 4;
-    }
-    if (len > 1) {
-      if (i + len > s.size()) {
-        len = 1;
-      } else {
-        cp = b & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) {
-          const auto cb = static_cast<unsigned char>(s[i + k]);
-          if ((cb & 0xC0) != 0x80) {
-            cp = 0xFFFD;
-            len = k;
-            break;
-          }
-          cp = (cp << 6) | (cb & 0x3F);
-        }
-      }
-    }
+    const Utf8Sequence seq = DecodeUtf8At(s, i);
+    char32_t cp = seq.codePoint;
     if (cp >= 0x10000 && cp <= 0x10FFFF) {
       cp -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -77,7 +76,7 @@ std::u16string Utf8ToUtf16(std::string_view s) {
     } else {
       out += static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp);
     }
-    i += len;
+    i += seq.length;
   }
   return out;
 }

@@ -1,20 +1,13 @@
 // WinExec: starts a program named by a command line, without a shell.
 #include "ProcessLauncher.h"
+#include "ProcessSlot.h"
 #include "SystemApi.h"
 
 namespace afx {
-namespace {
-std::unique_ptr<ProcessLauncher>& Slot() {
-  static std::unique_ptr<ProcessLauncher> launcher;
-  return launcher;
-}
-}  // namespace
-
 std::unique_ptr<ProcessLauncher> InstallProcessLauncher(std::unique_ptr<ProcessLauncher> launcher) {
-  std::swap(Slot(), launcher);
-  return launcher;
+  return ReplaceInProcessSlot(std::move(launcher));
 }
-ProcessLauncher* CurrentProcessLauncher() { return Slot().get(); }
+ProcessLauncher* CurrentProcessLauncher() { return ProcessSlot<std::unique_ptr<ProcessLauncher>>().get(); }
 
 std::vector<std::string> SplitCommandLine(const std::string& cmd) {
   std::vector<std::string> words;

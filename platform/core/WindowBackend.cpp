@@ -1,18 +1,12 @@
 // The installed window backend.
 #include "WindowBackend.h"
 
-namespace afx {
-namespace {
-std::unique_ptr<WindowBackend>& Slot() {
-  static std::unique_ptr<WindowBackend> backend;
-  return backend;
-}
-}  // namespace
+#include "ProcessSlot.h"
 
-WindowBackend* CurrentWindowBackend() { return Slot().get(); }
+namespace afx {
+WindowBackend* CurrentWindowBackend() { return ProcessSlot<std::unique_ptr<WindowBackend>>().get(); }
 
 std::unique_ptr<WindowBackend> InstallWindowBackend(std::unique_ptr<WindowBackend> backend) {
-  std::swap(Slot(), backend);
-  return backend;
+  return ReplaceInProcessSlot(std::move(backend));
 }
 }  // namespace afx

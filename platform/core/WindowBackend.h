@@ -16,6 +16,8 @@
 #include "DialogManager.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "MenuItem.h"
+#include "PaintOp.h"
 
 namespace afx {
 
@@ -25,19 +27,6 @@ struct ControlColors {
   COLORREF background = 0;  // behind the glyphs, when opaque
   bool opaque = true;
   COLORREF brush = 0;  // the rest of the control
-};
-
-struct MenuItem {
-  UINT flags = 0;
-  UINT id = 0;
-  std::string text;
-};
-
-// Something drawn by the program's own painting (WM_PAINT handlers).
-struct PaintOp {
-  enum class Kind { EraseBackground, Icon } kind;
-  int x = 0, y = 0;
-  HICON icon = nullptr;
 };
 
 // The keys a dialog manager gives a meaning to: Enter, Esc and F1 are the dialog's

@@ -7,9 +7,9 @@
 #include "X11TextProperty.h"
 
 #include "QtX11Properties.h"
+#include "TextEncoding.h"
 
 #include <QWidget>
-#include <array>
 #include <iconv.h>
 
 namespace afx {
@@ -18,19 +18,10 @@ namespace {
 // Decodes UTF-8 into code points; false on a malformed sequence.
 bool DecodeUtf8(std::string_view s, std::u32string& out) {
   for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + static_cast<size_t>(len) > s.size()) return false;
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k < len; ++k) {
-      const auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      if ((cb >> 6) != 2) return false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    static constexpr std::array<char32_t, 5> minimum{0, 0, 0x80, 0x800, 0x10000};
-    if (c < minimum[static_cast<size_t>(len)] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    out.push_back(c);
-    i += static_cast<size_t>(len);
+    const Utf8Sequence seq = DecodeUtf8At(s, i);
+    if (!seq.wellFormed) return false;
+    out.push_back(seq.codePoint);
+    i += seq.length;
   }
   return true;
 }

@@ -3,7 +3,7 @@
 # pedantic tags included (the hardening tags are informational), on the .deb that
 # CPack makes from the build folder. Every error, warning, informational and pedantic
 # tag fails the test, with one exception that only a publisher can fix: while the
-# maintainer is the build's placeholder (PIMO_MAINTAINER in cmake/Install.cmake), its
+# maintainer is the build's placeholder (PIMO_MAINTAINER in cmake/PublisherSettings.cmake), its
 # address is bogus-mail-host. The package's manual pages, changelog and hardened
 # programs are checked through lintian's own tags.
 #
@@ -28,7 +28,7 @@ allowed='^$'
 if [ "$maintainer" = "pimo maintainers <pimo@localhost>" ]; then
   # The package's Maintainer field and the changelog's author are both that address.
   allowed='^E: pimo: bogus-mail-host(-in-debian-changelog)? (Maintainer )?pimo@localhost'
-  echo "note: the maintainer is the placeholder '$maintainer' (PIMO_MAINTAINER, cmake/Install.cmake): bogus-mail-host is expected"
+  echo "note: the maintainer is the placeholder '$maintainer' (PIMO_MAINTAINER, cmake/PublisherSettings.cmake): bogus-mail-host is expected"
 fi
 [ -z "$placeholder" ] || [ "$maintainer" = "$placeholder" ] || fail "Maintainer '$maintainer' is not PIMO_MAINTAINER '$placeholder'"
 

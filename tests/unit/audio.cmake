@@ -16,7 +16,7 @@ add_test(NAME tst_waveimage COMMAND tst_waveimage)
 
 add_executable(tst_soundseam ${_afx_audio_tests}/tst_soundseam.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
 target_include_directories(tst_soundseam PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_soundseam PRIVATE afx_core Qt6::Test)
+target_link_libraries(tst_soundseam PRIVATE test_doubles Qt6::Test)
 set_target_properties(tst_soundseam PROPERTIES AUTOMOC ON)
 add_test(NAME tst_soundseam COMMAND tst_soundseam)
 

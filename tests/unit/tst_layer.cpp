@@ -29,6 +29,7 @@
 #include "PortableDialogManager.h"
 #include "ResourceFile.h"
 #include "SystemApi.h"
+#include "TextEncoding.h"
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -896,6 +897,43 @@ private slots:
     QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(w->focusWidget(), w->control(order.back()));
     dlg.DestroyWindow();
+  }
+
+  // One UTF-8 decoder for the resource texts (lenient: a broken sequence is U+FFFD)
+  // and for the window title (strict: any flaw refuses the whole title).
+  void utf8Sequences_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::newRow("ASCII") << QByteArray("A") << 0x41u << 1 << true;
+    QTest::newRow("two bytes") << QByteArray("\xC3\xA9") << 0xE9u << 2 << true;
+    QTest::newRow("three bytes") << QByteArray("\xE4\xB9\x9D") << 0x4E5Du << 3 << true;
+    QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << 0x1F600u << 4 << true;
+    QTest::newRow("overlong: its value, not well formed") << QByteArray("\xC0\x80", 2) << 0u << 2 << false;
+    QTest::newRow("surrogate: its value, not well formed") << QByteArray("\xED\xA0\x80") << 0xD800u << 3 << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << 0x110000u << 4 << false;
+    QTest::newRow("continuation byte alone") << QByteArray("\x80") << 0xFFFDu << 1 << false;
+    QTest::newRow("no lead byte F8") << QByteArray("\xF8\x88\x80\x80\x80") << 0xFFFDu << 1 << false;
+    QTest::newRow("cut short") << QByteArray("\xE4\xB9") << 0xFFFDu << 1 << false;
+    QTest::newRow("broken at the third byte") << QByteArray("\xE4\xB9" "A") << 0xFFFDu << 2 << false;
+  }
+  void utf8Sequences() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(uint, codePoint);
+    QFETCH(int, length);
+    QFETCH(bool, wellFormed);
+    const std::string_view s(bytes.constData(), static_cast<size_t>(bytes.size()));
+    const afx::Utf8Sequence seq = afx::DecodeUtf8At(s, 0);
+    QCOMPARE(uint(seq.codePoint), codePoint);
+    QCOMPARE(int(seq.length), length);
+    QCOMPARE(seq.wellFormed, wellFormed);
+  }
+
+  void utf8ToUtf16KeepsGoingPastBrokenSequences() {
+    QCOMPARE(afx::Utf8ToUtf16("a\xE4\xB9" "b\x80\xF0\x9F\x98\x80"),
+             (std::u16string{u'a', 0xFFFD, u'b', 0xFFFD, 0xD83D, 0xDE00}));
+    QCOMPARE(afx::Utf8ToUtf16("\xF4\x90\x80\x80"), std::u16string(1, char16_t(0xFFFD)));
   }
 
   // --- Data exchange against change notifications -----------------------------------

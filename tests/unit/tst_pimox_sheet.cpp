@@ -14,6 +14,7 @@
 #include "CpimoxApp.h"
 #include "CpimoxDlg.h"
 #include "DialogTestEnvironment.h"
+#include "WindowBackend.h"
 
 namespace {
 const QString kRight = QStringLiteral("○");
@@ -31,7 +32,7 @@ public:
   int depth = 0;
   int maxDepth = 0;
   void ResetCounts() { saves = loads = depth = maxDepth = 0; }
-  using CWnd::PaintMinimized;
+  std::vector<afx::PaintOp> PaintMinimized() { return BackendEvents().PaintMinimized(); }
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override {

@@ -25,39 +25,16 @@ for exe in pimo pimox; do
   done
   echo "ok: $exe.exe is a 64-bit GUI program importing only $dlls"
   # The resource section: icon group, version, manifest and dialogs, in Japanese.
-  python3 - "$f" "$exe" <<'PY' || exit 1
-import struct, sys
+  PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" python3 - "$f" "$exe" <<'PY' || exit 1
+import struct
+import sys
+import pe_resources
 path, exe = sys.argv[1], sys.argv[2]
-data = open(path, "rb").read()
-pe = struct.unpack_from("<I", data, 0x3C)[0]
-nsec = struct.unpack_from("<H", data, pe + 6)[0]
-opt = pe + 24
-optsize = struct.unpack_from("<H", data, pe + 20)[0]
-rva, size = struct.unpack_from("<II", data, opt + 112 + 2 * 8)  # the resource directory
-sections = [struct.unpack_from("<8sIIII", data, opt + optsize + 40 * i) for i in range(nsec)]
-def off(r):
-    for _, vsize, va, rawsize, raw in sections:
-        if va <= r < va + max(vsize, rawsize):
-            return raw + r - va
-    raise SystemExit(f"FAIL: {exe}.exe: resource address {r:#x} outside every section")
-base = off(rva)
-def entries(at):
-    named, ids = struct.unpack_from("<HH", data, at + 12)
-    for i in range(named + ids):
-        name, target = struct.unpack_from("<II", data, at + 16 + 8 * i)
-        yield name, target
-types = {}
-for name, target in entries(base):
-    if name & 0x80000000:
-        n = struct.unpack_from("<H", data, base + (name & 0x7FFFFFFF))[0]
-        key = data[base + (name & 0x7FFFFFFF) + 2: base + (name & 0x7FFFFFFF) + 2 + 2 * n].decode("utf-16-le")
-    else:
-        key = name
-    langs = set()
-    for _, t2 in entries(base + (target & 0x7FFFFFFF)):
-        for lang, _ in entries(base + (t2 & 0x7FFFFFFF)):
-            langs.add(lang)
-    types[key] = langs
+try:
+    _, resources = pe_resources.read(open(path, "rb").read())
+except (ValueError, struct.error) as e:
+    raise SystemExit(f"FAIL: {exe}.exe: {e}")
+types = {t: {lang for _, lang in found} for t, found in resources.items()}
 want = {3: "icon", 5: "dialog", 14: "icon group", 16: "version", 24: "manifest"}
 if exe == "pimo":
     want["SOUND"] = "recordings"

@@ -25,6 +25,8 @@ import struct
 import sys
 import xml.etree.ElementTree as ET
 
+import pe_resources
+
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 ASM_V3 = "urn:schemas-microsoft-com:asm.v3"
 WS_2005 = "http://schemas.microsoft.com/SMI/2005/WindowsSettings"
@@ -65,44 +67,8 @@ SINGLE = [
 
 def pe_machine_and_manifests(data):
     """The PE machine type and the RT_MANIFEST resources as {(name, language): bytes}."""
-    if data[:2] != b"MZ":
-        raise ValueError("not an MZ executable")
-    pe = struct.unpack_from("<I", data, 0x3C)[0]
-    if data[pe:pe + 4] != b"PE\0\0":
-        raise ValueError("no PE header")
-    machine, nsec = struct.unpack_from("<HH", data, pe + 4)
-    optsize = struct.unpack_from("<H", data, pe + 20)[0]
-    opt = pe + 24
-    magic = struct.unpack_from("<H", data, opt)[0]
-    dirs = opt + (112 if magic == 0x20B else 96)
-    rva, _ = struct.unpack_from("<II", data, dirs + 2 * 8)  # the resource directory
-    sections = [struct.unpack_from("<8sIIII", data, opt + optsize + 40 * i) for i in range(nsec)]
-
-    def offset(r):
-        for _, vsize, va, rawsize, raw in sections:
-            if va <= r < va + max(vsize, rawsize):
-                return raw + r - va
-        raise ValueError(f"address {r:#x} outside every section")
-
-    manifests = {}
-    if rva == 0:
-        return machine, manifests
-    base = offset(rva)
-
-    def entries(at):
-        named, ids = struct.unpack_from("<HH", data, at + 12)
-        for i in range(named + ids):
-            yield struct.unpack_from("<II", data, at + 16 + 8 * i)
-
-    for type_id, sub in entries(base):
-        if type_id != 24:  # RT_MANIFEST
-            continue
-        for name, sub2 in entries(base + (sub & 0x7FFFFFFF)):
-            for lang, leaf in entries(base + (sub2 & 0x7FFFFFFF)):
-                data_rva, size = struct.unpack_from("<II", data, base + leaf)
-                at = offset(data_rva)
-                manifests[(name, lang)] = data[at:at + size]
-    return machine, manifests
+    machine, resources = pe_resources.read(data)
+    return machine, resources.get(24, {})
 
 
 def check(exe_name, data):

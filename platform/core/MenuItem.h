@@ -1,0 +1,17 @@
+// MenuItem: one item of a menu (a string with its command, or a separator), as a
+// program appends it and a backend shows it.
+#pragma once
+
+#include <string>
+
+#include "AfxTypes.h"
+
+namespace afx {
+
+struct MenuItem {
+  UINT flags = 0;
+  UINT id = 0;
+  std::string text;  // UTF-8; empty for a separator
+};
+
+}  // namespace afx
