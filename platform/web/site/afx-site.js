@@ -16,15 +16,22 @@
     const registration = await workers.getRegistration();
     const waiting = registration && registration.waiting;
     if (!waiting) return false;
-    // Taken over once the newer version is active: this page's controller changes.
+    // Taken over once the newer version is active: this page's controller changes. A
+    // version that an even newer one replaces meanwhile never becomes active: the page
+    // loads again all the same and finds what is there then. The wait is bounded, so
+    // that a page never stays blank for a version that does not come.
     const changed = new Promise((resolve) => {
       workers.addEventListener("controllerchange", resolve, { once: true });
-      waiting.addEventListener("statechange", () => { if (waiting.state === "activated") resolve(); });
+      waiting.addEventListener("statechange", () => {
+        if (waiting.state === "activated" || waiting.state === "redundant") resolve();
+      });
+      setTimeout(resolve, 10000);
     });
     const channel = new MessageChannel();
     const answer = new Promise((resolve) => {
       channel.port1.onmessage = (e) => resolve(e.data === true);
       waiting.addEventListener("statechange", () => { if (waiting.state === "redundant") resolve(false); });
+      setTimeout(() => resolve(false), 10000);  // no answer: this page runs the version it has
     });
     console.log("afx-site: a newer version waits");
     waiting.postMessage("take-over", [channel.port2]);
