@@ -19,11 +19,34 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 
+# The client rectangle of window $1 once the dialog is painted and its size has held
+# for three reads 0.2 s apart: a dialog that does not fit is laid out once more at its
+# first paint, when the window manager's frame is known, and clicks aimed at the
+# layout before that would miss.
+settled_rect() {
+  local win=$1 rect='' last='' same=0 deadline=$((SECONDS + 20))
+  while [ $SECONDS -lt $deadline ]; do
+    rect=$(client_rect "$win")
+    if [ "$rect" = "$last" ] && [ "$(x_colours "$win")" -gt 2 ]; then
+      same=$((same + 1))
+      [ $same -ge 2 ] && { echo "$rect"; return 0; }
+    else
+      same=0
+    fi
+    last=$rect
+    sleep 0.2
+  done
+  echo "settled_rect: window $win not painted or still changing size after 20 s (last: $rect)" >&2
+  dump_windows >&2
+  return 1
+}
+
 # Checks window $1 of a dialog of $2 x $3 dialog units against the screen, and sets
 # CX CY CW CH (client rectangle) for the clicks.
 check_window() {
-  local win=$1 what=$4
-  read -r CX CY CW CH < <(client_rect "$win")
+  local win=$1 what=$4 rect
+  rect=$(settled_rect "$win") || fail "$what: the window did not settle"
+  read -r CX CY CW CH <<<"$rect"
   read -r fl fr ft fb < <(frame_extents "$win")
   local left=$((CX - fl)) top=$((CY - ft)) right=$((CX + CW + fr)) bottom=$((CY + CH + fb))
   [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$sw" ] && [ "$bottom" -le "$sh" ] \
