@@ -8,6 +8,11 @@
 # ($E2E_TIMEOUT seconds, default 60) and, when it runs out, prints what it saw.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A check that passed says so through ok, which counts it; passed_line prints the count
+# (a failing check has ended the test through fail before that).
+passed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+passed_line() { echo "$passed passed, 0 failed"; }
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 

@@ -10,7 +10,7 @@
 #   lintian.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/lib.sh"
 for tool in cpack lintian dpkg-deb; do
   command -v "$tool" >/dev/null || fail "$tool missing (tools/install-deps.sh test)"
 done
@@ -40,7 +40,7 @@ cat "$work/lintian.log"
 bad=$(grep -E '^[EWIP]: ' "$work/lintian.log" | grep -Ev "$allowed" || true)
 [ -z "$bad" ] || fail "lintian reports:
 $bad"
-echo "ok: lintian --display-info --pedantic on $(basename "$deb"): no error, warning, informational or pedantic tag$([ "$allowed" = '^$' ] || echo " but the placeholder maintainer address")"
+ok "lintian --display-info --pedantic on $(basename "$deb"): no error, warning, informational or pedantic tag$([ "$allowed" = '^$' ] || echo " but the placeholder maintainer address")"
 
 # What the tags above stand for, read from the package itself.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\./#/#' >"$work/files"
@@ -52,5 +52,5 @@ dpkg-deb -x "$deb" "$work/root"
 version=$(dpkg-deb -f "$deb" Version)
 head -n 1 < <(gzip -dc "$work/root/usr/share/doc/pimo/changelog.gz") | grep -q "^pimo ($version) " \
   || fail "the changelog's last entry is not version $version"
-echo "ok: manual pages for pimo and pimox, the changelog of $version and the copyright are in the package"
-echo "2 passed, 0 failed"
+ok "manual pages for pimo and pimox, the changelog of $version and the copyright are in the package"
+passed_line

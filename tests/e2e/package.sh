@@ -16,8 +16,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-passed=0
-ok() { echo "ok: $*"; passed=$((passed + 1)); }
 for tool in cpack dpkg-deb desktop-file-validate appstreamcli fc-match; do
   command -v "$tool" >/dev/null || fail "$tool missing (tools/install-deps.sh test)"
 done
@@ -179,4 +177,4 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 \
 [ -f "$work/prefix/share/fontconfig/conf.avail/65-pimo-ms-fonts.conf" ] || fail "prefix: no font alias file"
 [ ! -e "$work/prefix/etc" ] || fail "prefix: an etc/ that fontconfig never reads: $(find "$work/prefix/etc")"
 ok "cmake --install --prefix: programs side by side, links, the font alias file without a conf.d link"
-echo "$passed passed, 0 failed"
+passed_line

@@ -25,6 +25,6 @@ for how in escape quit-button enter space close-box; do
   esac
   wait_exit "$pid" 10 || fail "$how: pimo did not end"; code=$EXIT_CODE
   [ "$code" = 0 ] || fail "$how: exit code $code"
-  echo "ok: $how ends pimo with 0"
+  ok "$how ends pimo with 0"
 done
-echo "5 passed, 0 failed"
+passed_line

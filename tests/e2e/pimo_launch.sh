@@ -53,7 +53,7 @@ while read -r spid _; do
   [ "$state" != Z ] || fail "zombie $spid"
   kill "$spid"
 done <"$work/starts"
-echo "ok: two presses start two sheets beside pimo, which outlive it"
+ok "two presses start two sheets beside pimo, which outlive it"
 
 # Without a pimox beside it or on the path, a press does nothing visible.
 rm "$work/app/pimox"
@@ -65,5 +65,5 @@ xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"; code=$EXIT_CODE
 [ "$code" = 0 ] || fail "exit code $code after a press with no pimox"
 [ -z "$(find_windows .)" ] || fail "a window came up: $(dump_windows)"
-echo "ok: no pimox, nothing happens"
-echo "2 passed, 0 failed"
+ok "no pimox, nothing happens"
+passed_line
