@@ -21,7 +21,7 @@ rect=$(probe "$DRILL" | awk -F'\t' '$1 == 1008 { print $8 "x" $9 "+" $6 "+" $7 }
 colours=$(convert "$work/screen.png" -crop "$rect" +repage -format %c histogram:info:)
 grep -q '#00FF00' <<<"$colours" || fail "no green in field 1008: $colours"
 grep -q '#000000' <<<"$colours" || fail "no black in field 1008: $colours"
-echo "ok: the drill shows its columns green on black"
+ok "the drill shows its columns green on black"
 
 # Table 7 through its radio button: every multiplicand reads 7, only ７ is checked.
 focus_window "$win"
@@ -29,7 +29,7 @@ click_control "$DRILL" 1005
 for i in $(seq 0 8); do wait_for 7 control_text "$DRILL" $((1008 + i)) || fail "multiplicand $i is not 7"; done
 checked=$(probe "$DRILL" | awk -F'\t' '$1 >= 1000 && $1 <= 1007 && $3 == 1 { print $1 }' | tr '\n' ' ')
 [ "$checked" = "1005 " ] || fail "checked radios: $checked"
-echo "ok: table 7 fills the multiplicands and checks only ７"
+ok "table 7 fills the multiplicands and checks only ７"
 
 # Line 6: "４" then "２", then 解答.
 click_control "$DRILL" 1198
@@ -40,10 +40,10 @@ click_control "$DRILL" 1263
 wait_for 正 control_text "$DRILL" 1042 || fail "verdict 6 is not 正"
 marks=$(probe "$DRILL" | awk -F'\t' '$1 >= 1037 && $1 <= 1045 { print $10 }' | tr '\n' ' ')
 [ "$marks" = "誤 誤 誤 誤 誤 正 誤 誤 誤 " ] || fail "verdicts: $marks"
-echo "ok: 7 x 6 = 42 is 正, the empty lines 誤"
+ok "7 x 6 = 42 is 正, the empty lines 誤"
 
 click_control "$DRILL" 2
 wait_exit "$pid" 60 || fail "終了 did not end the drill"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
-echo "ok: 終了 ends the drill with 0"
-echo "4 passed, 0 failed"
+ok "終了 ends the drill with 0"
+passed_line
