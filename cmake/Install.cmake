@@ -11,35 +11,10 @@ include(${CMAKE_SOURCE_DIR}/cmake/PublisherSettings.cmake)
 set(_pkg ${CMAKE_SOURCE_DIR}/packaging)
 set(_stage ${CMAKE_BINARY_DIR}/packaging)
 set(_libexec lib/pimo)
-# The icon theme's PNGs are cut from the .ico files with a Python script; without Python
-# the programs install all the same, without theme icons.
-find_package(Python3 COMPONENTS Interpreter)
-if(NOT Python3_Interpreter_FOUND)
-  message(WARNING "python3 not found: the hicolor icons are not installed")
-endif()
-
-set(_programs pimo)
+set(_programs pimo pimox)
 set(_icon_pimo ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.ico)
-if(TARGET pimox)
-  list(APPEND _programs pimox)
-  set(_icon_pimox ${CMAKE_SOURCE_DIR}/practice_sheet/res/pimox.ico)
-endif()
+set(_icon_pimox ${CMAKE_SOURCE_DIR}/practice_sheet/res/pimox.ico)
 
-set(_icon_pngs)
-# Sizes above the icon resource's 48 pixels, for scaled screens: the same artwork drawn
-# larger, once for both programs (they share their icon).
-set(_large_icon_sizes 64 128 256)
-if(Python3_Interpreter_FOUND)
-  foreach(size IN LISTS _large_icon_sizes)
-    set(_png ${_stage}/icons/large/${size}.png)
-    add_custom_command(OUTPUT ${_png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/large
-      COMMAND Python3::Interpreter ${_pkg}/theme_icon.py ${size} ${_png}
-      DEPENDS ${_pkg}/theme_icon.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
-      COMMENT "Icon ${size}x${size}" VERBATIM)
-    list(APPEND _icon_pngs ${_png})
-  endforeach()
-endif()
 foreach(prog IN LISTS _programs)
   install(TARGETS ${prog} RUNTIME DESTINATION ${_libexec})
   # A stripped program (the package's) also loses the compiler's .comment section, as
@@ -70,30 +45,44 @@ foreach(prog IN LISTS _programs)
   file(CONFIGURE OUTPUT ${_stage}/${PIMO_APPSTREAM_ID_BASE}.${prog}.metainfo.xml CONTENT "${_meta}" @ONLY)
   install(FILES ${_stage}/${PIMO_APPSTREAM_ID_BASE}.${prog}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-  foreach(size 16 32 48)
-    if(NOT Python3_Interpreter_FOUND)
-      break()
-    endif()
-    set(_png ${_stage}/icons/${size}x${size}/${prog}.png)
-    add_custom_command(OUTPUT ${_png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/${size}x${size}
-      COMMAND Python3::Interpreter ${_pkg}/ico_to_png.py ${_icon_${prog}} ${size} ${_png}
-      DEPENDS ${_pkg}/ico_to_png.py ${_icon_${prog}}
-      COMMENT "Icon ${prog} ${size}x${size}" VERBATIM)
-    list(APPEND _icon_pngs ${_png})
-    install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-  endforeach()
-  foreach(size IN LISTS _large_icon_sizes)
-    if(NOT Python3_Interpreter_FOUND)
-      break()
-    endif()
-    install(FILES ${_stage}/icons/large/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME ${prog}.png)
-  endforeach()
 endforeach()
-if(_icon_pngs)
+
+# The icon theme's PNGs, cut from the .ico files (16 to 48 pixels) and, for scaled
+# screens, the same artwork drawn larger (64 to 256, once for both programs: they share
+# their icon), with Python scripts. Without Python the programs install all the same,
+# without theme icons.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  set(_icon_pngs)
+  set(_large_icon_sizes 64 128 256)
+  foreach(size IN LISTS _large_icon_sizes)
+    set(_png ${_stage}/icons/large/${size}.png)
+    add_custom_command(OUTPUT ${_png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/large
+      COMMAND Python3::Interpreter ${_pkg}/theme_icon.py ${size} ${_png}
+      DEPENDS ${_pkg}/theme_icon.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
+      COMMENT "Icon ${size}x${size}" VERBATIM)
+    list(APPEND _icon_pngs ${_png})
+  endforeach()
+  foreach(prog IN LISTS _programs)
+    foreach(size 16 32 48)
+      set(_png ${_stage}/icons/${size}x${size}/${prog}.png)
+      add_custom_command(OUTPUT ${_png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/${size}x${size}
+        COMMAND Python3::Interpreter ${_pkg}/ico_to_png.py ${_icon_${prog}} ${size} ${_png}
+        DEPENDS ${_pkg}/ico_to_png.py ${_icon_${prog}}
+        COMMENT "Icon ${prog} ${size}x${size}" VERBATIM)
+      list(APPEND _icon_pngs ${_png})
+      install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    foreach(size IN LISTS _large_icon_sizes)
+      install(FILES ${_stage}/icons/large/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+              RENAME ${prog}.png)
+    endforeach()
+  endforeach()
   add_custom_target(desktop_icons ALL DEPENDS ${_icon_pngs})
+else()
+  message(WARNING "python3 not found: the hicolor icons are not installed")
 endif()
 
 # The font aliases, for other programs that ask for the dialogs' faces: the programs

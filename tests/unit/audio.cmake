@@ -1,7 +1,5 @@
 # Sound tests: the WAVE parser, the sound-output slot, and the real outputs.
-# Include from tests/unit/CMakeLists.txt after afx_core and afx_audio exist:
-#   include(${CMAKE_CURRENT_SOURCE_DIR}/audio.cmake)
-find_package(Qt6 REQUIRED COMPONENTS Test)
+# Included from tests/CMakeLists.txt, after afx_core, afx_audio and test_doubles exist.
 find_package(PkgConfig REQUIRED)
 # tst_soundoutput resets ALSA's configuration between cases, so it calls alsa-lib itself.
 pkg_check_modules(AFX_TEST_ALSA REQUIRED IMPORTED_TARGET alsa)
@@ -10,19 +8,19 @@ set(_afx_audio_tests ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(tst_waveimage ${_afx_audio_tests}/tst_waveimage.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
 target_include_directories(tst_waveimage PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_waveimage PRIVATE afx_core Qt6::Test)
+target_link_libraries(tst_waveimage PRIVATE afx_core Qt6::Test afx_flags)
 set_target_properties(tst_waveimage PROPERTIES AUTOMOC ON)
 add_test(NAME tst_waveimage COMMAND tst_waveimage)
 
 add_executable(tst_soundseam ${_afx_audio_tests}/tst_soundseam.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
 target_include_directories(tst_soundseam PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_soundseam PRIVATE test_doubles Qt6::Test)
+target_link_libraries(tst_soundseam PRIVATE test_doubles Qt6::Test afx_flags)
 set_target_properties(tst_soundseam PROPERTIES AUTOMOC ON)
 add_test(NAME tst_soundseam COMMAND tst_soundseam)
 
 add_executable(tst_soundoutput ${_afx_audio_tests}/tst_soundoutput.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
 target_include_directories(tst_soundoutput PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_soundoutput PRIVATE afx_audio Qt6::Test PkgConfig::AFX_TEST_ALSA)
+target_link_libraries(tst_soundoutput PRIVATE afx_audio Qt6::Test PkgConfig::AFX_TEST_ALSA afx_flags)
 set_target_properties(tst_soundoutput PROPERTIES AUTOMOC ON)
 # Without a server: the no-server cases run, the live ones skip.
 add_test(NAME tst_soundoutput COMMAND tst_soundoutput)

@@ -1,13 +1,13 @@
 # Adds tst_recordings, which holds the committed voice recordings
-# (voice_drill/res/sounds, sounds.rc) against tools/readings.tsv and the
-# RIFF WAVE layout the voice drill plays. Include from a CMakeLists.txt that has
-# found Qt6 Core and Test, e.g. include(${CMAKE_SOURCE_DIR}/tests/unit/recordings.cmake).
+# (voice_drill/res/sounds, voice_drill/res/sounds.rc) against tools/readings.tsv and
+# the RIFF WAVE layout the voice drill plays. Included from tests/CMakeLists.txt, in a
+# project that has found Qt6 Core and Test (the top-level CMakeLists.txt).
 add_executable(tst_recordings ${CMAKE_CURRENT_LIST_DIR}/tst_recordings.cpp)
-set_target_properties(tst_recordings PROPERTIES AUTOMOC ON CXX_STANDARD 20 CXX_STANDARD_REQUIRED ON)
+set_target_properties(tst_recordings PROPERTIES AUTOMOC ON)
 target_compile_definitions(tst_recordings PRIVATE
   RECORDINGS_DIR="${CMAKE_SOURCE_DIR}/voice_drill/res"
   READINGS_TSV="${CMAKE_SOURCE_DIR}/tools/readings.tsv")
-target_link_libraries(tst_recordings PRIVATE Qt6::Core Qt6::Test)
+target_link_libraries(tst_recordings PRIVATE Qt6::Core Qt6::Test afx_flags)
 add_test(NAME tst_recordings COMMAND tst_recordings)
 
 # The phoneme guard of tools/make_recordings.sh, on traces Open JTalk wrote; needs
