@@ -46,6 +46,16 @@ def compressed(path, data):
     return _gzipped[key]
 
 
+def precompress(root):
+    """Compresses every file of the folder before the first request, as a static host
+    keeps its files compressed ahead: the first visit does not wait on it."""
+    for folder, _, files in os.walk(root):
+        for f in files:
+            full = os.path.join(folder, f)
+            with open(full, "rb") as fh:
+                compressed(full, fh.read())
+
+
 def etag(data, coding=""):
     return '"%s%s"' % (hashlib.sha256(data).hexdigest()[:20], coding)
 
@@ -148,6 +158,7 @@ def main():
     if len(sys.argv) < 2 or not os.path.isdir(sys.argv[1]):
         sys.exit("usage: web_serve.py SITE_DIR [PORT]")
     Handler.root = sys.argv[1]
+    precompress(Handler.root)
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

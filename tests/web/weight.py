@@ -104,6 +104,7 @@ class Host(web_serve.Handler):
 class LoopbackSite:
     def __init__(self, folder):
         Host.root = folder
+        web_serve.precompress(folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Host)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
