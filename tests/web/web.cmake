@@ -26,9 +26,7 @@ add_test(NAME web_site COMMAND ${_web_run} ${_web_tests}/site.py ${_web}/site)
 set_tests_properties(web_site PROPERTIES FIXTURES_REQUIRED web_site TIMEOUT 120)
 add_test(NAME web_fonts COMMAND ${_web_run} ${_web_tests}/fonts.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_fonts PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
-add_test(NAME web_weight
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
-                 ${_web_run} ${_web_tests}/weight.py ${_web}/site ${_web}/diagnosis)
+add_test(NAME web_weight COMMAND ${_web_run} ${_web_tests}/weight.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_weight PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME web_touch COMMAND ${_web_run} ${_web_tests}/touch.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_touch PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""The drill's first visit is light (run inside tests/fixtures/pulse-server.sh): a
-host that holds back every response carrying recordings (a range of pimo.res over a
+"""The drill's first visit is light: a host that holds back every response carrying recordings (a range of pimo.res over a
 recording, or the whole file) still gives a page that opens and works: the table and
 digit buttons answer, and the bytes sent until then, counted at the host, are far
 below the 7 MB of recordings. A recording's button then asks for that recording alone
-(one range of pimo.res, exactly its bytes); its handler waits for it and plays it, and
-a click made meanwhile is handled afterwards. Once the host lets the recordings go, the
+(one range of pimo.res, exactly its bytes); its handler waits for it and plays it,
+and a click made meanwhile is handled afterwards. The page's Web Audio is a stand-in
+that notes the samples it is given and ends each sound at once (sound.py plays to a
+sound server): they are the recording's own, sample for sample. Once the host lets the recordings go, the
 service worker copies the site, taking what the page loaded from the browser's cache:
 the program and the recordings are sent once in the visit; a second visit sends next
 to nothing.
@@ -32,6 +33,48 @@ def answer(r): return 1025 + r
 def digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
 
 
+# Web Audio as the page sees it, noting each sound's samples (a hash of their 16-bit
+# values, interleaved) and ending it at once.
+FAKE_AUDIO = """
+window.AudioContext = class {
+  constructor() { this.state = "running"; this.destination = {}; window.afxPlayed = []; }
+  resume() { return Promise.resolve(); }
+  createBuffer(channels, frames, rate) {
+    const data = Array.from({ length: channels }, () => new Float32Array(frames));
+    return { channels, frames, rate, getChannelData: (c) => data[c], data };
+  }
+  createBufferSource() {
+    const source = { connect() {}, start() {
+      const b = source.buffer;
+      let h = 0;
+      for (let i = 0; i < b.frames; ++i)
+        for (let c = 0; c < b.channels; ++c) h = (h * 31 + Math.round(b.data[c][i] * 32768)) >>> 0;
+      window.afxPlayed.push([b.channels, b.frames, b.rate, h]);
+      setTimeout(() => source.onended && source.onended(), 0);
+    } };
+    return source;
+  }
+};
+"""
+
+
+def wave_hash(image):
+    """[channels, frames, rate, hash] of a 16-bit PCM WAVE image, as FAKE_AUDIO notes it."""
+    pos, channels, rate = 12, None, None
+    while pos + 8 <= len(image):
+        cid, n = image[pos:pos + 4], struct.unpack_from("<I", image, pos + 4)[0]
+        if cid == b"fmt ":
+            channels, rate = struct.unpack_from("<HI", image, pos + 10)
+        if cid == b"data":
+            values = struct.unpack_from("<%dh" % (n // 2), image, pos + 8)
+            h = 0
+            for v in values:
+                h = (h * 31 + v) % (1 << 32)
+            return [channels, len(values) // channels, rate, h]
+        pos += 8 + n + (n & 1)
+    raise SystemExit("no data chunk")
+
+
 def recordings(res):
     """{id: (first, last)}: where each "SOUND" entry's data lies in the .res file."""
     spans = {}
@@ -51,7 +94,8 @@ class Host(web_serve.Handler):
     recording until the test lets it go."""
     lock = threading.Lock()
     log = []             # [path, Range header, status, bytes sent, carries recordings]
-    released = threading.Event()
+    released = threading.Event()        # the ranges over recordings
+    released_whole = threading.Event()  # the whole file (the worker's copy), let go later
     held = []            # requests waiting: [path, Range header]
     spans = {}
 
@@ -71,7 +115,7 @@ class Host(web_serve.Handler):
         if entry[4]:
             with Host.lock:
                 Host.held.append(entry)
-            Host.released.wait(4 * TIMEOUT)
+            (Host.released if entry[1] else Host.released_whole).wait(4 * TIMEOUT)
         out = self.wfile
         status = []
         send_response = self.send_response
@@ -111,6 +155,7 @@ class LoopbackSite:
 
     def close(self):
         Host.released.set()
+        Host.released_whole.set()
         self.server.shutdown()
 
 
@@ -128,6 +173,7 @@ def main():
         raise SystemExit("%d recordings in pimo.res, not 174" % len(Host.spans))
     site = LoopbackSite(folder)
     s = Session(site, diagnosis)
+    s.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FAKE_AUDIO})
     failed = []
 
     def check(ok, what):
@@ -154,17 +200,20 @@ def main():
         s.click(VOICE_1)
         s.wait(lambda: any(e[0] == "/pimo.res" and e[1] == asked for e in Host.held), "the range of recording 408")
         s.click(digit(1, 5))
-        waiting = s.text(answer(1)) == "" and not s.js("return AfxWeb.soundStarted")
+        waiting = s.text(answer(1)) == "" and not s.js("return window.afxPlayed && afxPlayed.length")
         Host.released.set()
-        s.wait(lambda: s.js("return AfxWeb.soundStarted"), "recording 408 playing")
         s.wait(lambda: s.text(answer(1)) == "5", "the click made meanwhile")
         fetched = [e for e in Host.log if e[1] == asked]
         size = last - first + 1
+        played = s.js("return window.afxPlayed")
         check(waiting and fetched and fetched[0][2] == 206 and size < fetched[0][3] < size + 4096,
-              "音声 fetched recording 408 alone (%s: %s), played it, then took the click made meanwhile"
+              "音声 fetched recording 408 alone (%s: %s), then took the click made meanwhile"
               % (asked, fetched[0][2] if fetched else "not sent"))
+        check(played == [wave_hash(res[first:last + 1])],
+              "what the page played is recording 408, sample for sample (%s)" % played)
 
         # The service worker copies the rest; nothing is sent whole twice.
+        Host.released_whole.set()
         s.wait(lambda: s.js_async("const r = await navigator.serviceWorker.getRegistration();"
                                   "return !!(r && r.active && r.active.state === 'activated');"),
                "the service worker active", timeout=4 * TIMEOUT)
