@@ -43,12 +43,12 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 sys.path.insert(0, HERE)
-from web_common import Session, skip_unless_browser  # noqa: E402
+from web_common import DRILL, Session, skip_unless_browser  # noqa: E402
 from web_visits import LoopbackSite, taken  # noqa: E402
 
-TABLE_7 = 1005
-VOICE = list(range(1243, 1252))                               # "音声" of lines 1 to 9
-CORRECT = [1252, 1253, 1254, 1255, 1256, 1259, 1260, 1261, 1262]  # "正解" of lines 1 to 9
+TABLE_7 = DRILL["IDC_TABLE7"]
+VOICE = [DRILL["IDC_VOICE%d" % r] for r in range(1, 10)]      # "音声" of lines 1 to 9
+CORRECT = [DRILL["IDC_CORRECT%d" % r] for r in range(1, 10)]  # "正解" of lines 1 to 9
 
 
 def raw_page(site, folder):
@@ -149,7 +149,7 @@ def press(s, rec, cid):
 
 def table(s, cid, number):
     s.click(cid)
-    s.wait(lambda: s.text(1008) == number, "table " + number)
+    s.wait(lambda: s.text(DRILL["IDC_LEFT1"]) == number, "table " + number)
 
 
 def median(xs):

@@ -22,15 +22,15 @@ import threading
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 import web_serve  # noqa: E402
-from web_common import TIMEOUT, Failure, Session, skip_unless_browser  # noqa: E402
+from web_common import DRILL, TIMEOUT, Failure, Session, skip_unless_browser  # noqa: E402
 
-TABLE_7, VOICE_1, RECORDING_408 = 1005, 1243, 408
+TABLE_7, VOICE_1, RECORDING_408 = DRILL["IDC_TABLE7"], DRILL["IDC_VOICE1"], 408
 FAR_BELOW = 1 << 20  # bytes: a seventh of the recordings
 DUPLICATES = 32 << 10  # bytes the browser may fetch twice on its own (the page's icon)
 
 
-def answer(r): return 1025 + r
-def digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
+def answer(r): return DRILL["IDC_ANSWER%d" % r]
+def digit(r, d): return DRILL["IDC_DIGIT%d_%d" % (r, d)]
 
 
 # Web Audio as the page sees it, noting each sound's samples (a hash of their 16-bit
@@ -185,7 +185,7 @@ def main():
         # The page opens and its table and digit buttons work with no recording here.
         s.open()
         s.click(TABLE_7)
-        s.wait(lambda: s.text(1008) == "7", "table 7 with the recordings held back")
+        s.wait(lambda: s.text(DRILL["IDC_LEFT1"]) == "7", "table 7 with the recordings held back")
         s.click(digit(6, 4))
         s.wait(lambda: s.text(answer(6)) == "4", "a digit with the recordings held back")
         recorded = [e for e in Host.log if e[4]]
