@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AfxTypes.h"
 #include "ResourceName.h"
 
 namespace afx {

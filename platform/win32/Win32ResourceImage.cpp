@@ -4,7 +4,10 @@
 #define NOMINMAX
 #include <windows.h>
 
-#include "Win32Api.h"
+#include "Win32ResourceImage.h"
+
+#include <cstdint>
+#include <span>
 
 namespace afx::win32 {
 namespace {
