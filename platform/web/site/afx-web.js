@@ -283,6 +283,8 @@
           input.spellcheck = false;
           input.setAttribute("autocapitalize", "off");
           input.readOnly = !!(flags & 32);
+          // A keyboard hint only: the field still takes any text.
+          if (flags & 2048) input.inputMode = "numeric";
           input.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
           // Black behind the glyphs only: a copy of the text, drawn beneath the field.
           const shadow = document.createElement("div");
