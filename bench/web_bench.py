@@ -33,7 +33,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
-from web_common import Session, Site, skip_unless_browser  # noqa: E402
+from web_common import DRILL, Session, Site, skip_unless_browser  # noqa: E402
 
 PAGES = {
     "drill (index.html)": ["index.html", "afx-web.js", "afx-web.css", "pimo.js", "pimo.wasm", "pimo.res", "pimo.ico"],
@@ -129,10 +129,10 @@ class Onsets:
 def click_to_sound(s, runs):
     s.d.get(s.site.url)
     s.wait(lambda: s.js("return document.documentElement.dataset.painted === '1'"), "the drill")
-    s.click(1005)  # table 7
-    s.wait(lambda: s.text(1008) == "7", "table 7")
-    r = s.js("const b = document.querySelector('[data-id=\"1243\"]').getBoundingClientRect();"
-             "return [b.left + b.width / 2, b.top + b.height / 2]")
+    s.click(DRILL["IDC_TABLE7"])
+    s.wait(lambda: s.text(DRILL["IDC_LEFT1"]) == "7", "table 7")
+    r = s.js("const b = document.querySelector('[data-id=\"%d\"]').getBoundingClientRect();"
+             "return [b.left + b.width / 2, b.top + b.height / 2]" % DRILL["IDC_VOICE1"])
     rec = Onsets()
     figures = []
     try:

@@ -12,17 +12,13 @@ Esc ends the sheet.
 import sys
 import time
 
-from web_common import ActionChains, By, Failure, Keys, run
+from web_common import SHEET, ActionChains, By, Failure, Keys, run
 
-CLEAR = {2: 1126, 3: 1127, 4: 1129, 5: 1130, 6: 1132, 7: 1131, 8: 1133, 9: 1134}
-
-
-def answer(t, m): return 1000 + 9 * (t - 2) + (m - 1)
+CLEAR = {t: SHEET[f"IDC_CLEAR_TABLE{t}"] for t in range(2, 10)}
 
 
-def mark(t, m):
-    i = 9 * (t - 2) + (m - 1)
-    return 1072 + i if i < 54 else 1081 + i
+def answer(t, m): return SHEET[f"IDC_ANSWER{t}_{m}"]
+def mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 def table_texts(s, t, of):

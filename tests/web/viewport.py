@@ -13,7 +13,7 @@ refit the dialog and keep everything the child has done.
 """
 import sys
 
-from web_common import Failure, run
+from web_common import DRILL, SHEET, Failure, run
 
 QUIT = 2  # "終了" on both pages (IDCANCEL)
 
@@ -33,21 +33,17 @@ SMALLEST = min(DEVICES, key=lambda d: d[1] * d[2])
 PAGES = [("the drill", ""), ("the sheet", "pimox.html")]
 
 
-# The drill's controls (voice_drill/res/pimo.rc) and the sheet's (practice_sheet/res/pimox.rc).
-def drill_left(r): return 1007 + r
-def drill_answer(r): return 1025 + r
-def drill_mark(r): return 1036 + r
-def drill_digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
-def drill_table(t): return 1036 if t == 1 else 998 + t
-DRILL_JUDGE = 1263
+# The drill's controls (voice_drill/res/resource.h) and the sheet's (practice_sheet/res/resource.h).
+def drill_left(r): return DRILL[f"IDC_LEFT{r}"]
+def drill_answer(r): return DRILL[f"IDC_ANSWER{r}"]
+def drill_mark(r): return DRILL[f"IDC_MARK{r}"]
+def drill_digit(r, d): return DRILL[f"IDC_DIGIT{r}_{d}"]
+def drill_table(t): return DRILL[f"IDC_TABLE{t}"]
+DRILL_JUDGE = DRILL["IDC_JUDGE"]
 
 
-def sheet_answer(t, m): return 1000 + 9 * (t - 2) + (m - 1)
-
-
-def sheet_mark(t, m):
-    i = 9 * (t - 2) + (m - 1)
-    return 1072 + i if i < 54 else 1081 + i
+def sheet_answer(t, m): return SHEET[f"IDC_ANSWER{t}_{m}"]
+def sheet_mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 def on(s, device, page):
