@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AfxTypes.h"
 #include "ResourceName.h"
 
 namespace afx {
