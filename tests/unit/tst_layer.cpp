@@ -12,13 +12,13 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "AfxConstants.h"
 #include "DialogManager.h"
 #include "DialogTemplate.h"
 #include "DialogTestEnvironment.h"
+#include "EmbeddedResources.h"
 #include "DialogUnits.h"
 #include "IconData.h"
 #include "LayerExchangeDialog.h"
@@ -28,6 +28,8 @@
 #include "ResourceApi.h"
 #include "PortableDialogManager.h"
 #include "ResourceFile.h"
+#include "ResourceImageWriter.h"
+#include "ResourceSource.h"
 #include "SystemApi.h"
 #include "TextEncoding.h"
 
@@ -39,51 +41,21 @@ namespace {
 
 using Env = DialogTestEnvironment;
 using Bytes = std::vector<std::byte>;
-using Name = std::variant<int, std::u16string>;  // an integer identifier or a string name
 
 // --- A small .res image, written the way the resource compiler writes one ---------
+
+using Writer = afx::ResourceImageWriter;
+using Name = Writer::Name;  // an integer identifier or a string name
 
 void Put16(Bytes& b, unsigned v) {
   b.push_back(std::byte(v & 0xFF));
   b.push_back(std::byte((v >> 8) & 0xFF));
 }
-void Put32(Bytes& b, std::uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = std::byte((v >> (8 * i)) & 0xFF);
 }
-void PutName(Bytes& b, const Name& n) {
-  if (const int* id = std::get_if<int>(&n)) {
-    Put16(b, 0xFFFF);
-    Put16(b, static_cast<unsigned>(*id));
-  } else {
-    for (char16_t c : std::get<std::u16string>(n)) Put16(b, c);
-    Put16(b, 0);
-  }
-}
-void Align4(Bytes& b) {
-  while (b.size() % 4) b.push_back(std::byte(0));
-}
-// One entry: header (sizes, type, name, fixed fields), then the data, both aligned.
-Bytes Entry(const Name& type, const Name& name, const Bytes& data, unsigned language = 1041) {
-  Bytes h;
-  Put32(h, static_cast<std::uint32_t>(data.size()));
-  Put32(h, 0);  // header size, filled in below
-  PutName(h, type);
-  PutName(h, name);
-  Align4(h);
-  Put32(h, 0);       // data version
-  Put16(h, 0x1030);  // memory flags
-  Put16(h, language);
-  Put32(h, 0);  // version
-  Put32(h, 0);  // characteristics
-  Set32(h, 4, static_cast<std::uint32_t>(h.size()));
-  h.insert(h.end(), data.begin(), data.end());
-  Align4(h);
-  return h;
-}
+// The empty entry that opens every image.
+Bytes Marker() { return Writer().image(); }
 Bytes Text(std::string_view s) {
   Bytes b;
   for (char c : s) b.push_back(std::byte(c));
@@ -101,11 +73,11 @@ Bytes StringBlock() {
 // The leading empty entry, then a recording, a string block and a custom resource.
 // The recording's 13 bytes leave padding after them.
 Bytes SmallImage() {
-  Bytes img = Entry(0, 0, {}, 0);
-  for (const Bytes& e : {Entry(u"SOUND", 300, Text(kSmallWave)), Entry(RT_STRING_ID, 1, StringBlock()),
-                         Entry(u"CUSTOM", u"NAME", Text("data"))})
-    img.insert(img.end(), e.begin(), e.end());
-  return img;
+  Writer w;
+  w.Add(u"SOUND", 300, Text(kSmallWave));
+  w.Add(RT_STRING_ID, 1, StringBlock());
+  w.Add(u"CUSTOM", u"NAME", Text("data"));
+  return std::move(w).image();
 }
 constexpr std::size_t kFirstEntry = 32;  // offset of the first entry after the marker
 
@@ -118,6 +90,45 @@ std::span<const std::byte> Dialog130() {
   HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
   return r ? r->data : std::span<const std::byte>{};
 }
+
+// --- A resource file read through a source -----------------------------------------
+
+// The directory of a .res image: each entry's header, without its data (as
+// tools/web_res_index.py writes it for the web build).
+Bytes DirectoryOf(std::span<const std::byte> img) {
+  Bytes out;
+  std::size_t pos = 0;
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | std::to_integer<std::uint32_t>(img[at + i]);
+    return v;
+  };
+  while (pos + 8 <= img.size()) {
+    const std::uint32_t size = u32(pos), header = u32(pos + 4);
+    out.insert(out.end(), img.begin() + static_cast<std::ptrdiff_t>(pos),
+               img.begin() + static_cast<std::ptrdiff_t>(pos + header));
+    pos += header + size;
+    pos += (4 - pos % 4) % 4;
+  }
+  return out;
+}
+
+// The file in memory, each read noted; reads fail while `failing` is set.
+struct FileSource : afx::ResourceSource {
+  struct Log {
+    std::vector<std::pair<std::uint64_t, std::size_t>> reads;
+    bool failing = false;
+  };
+  FileSource(std::span<const std::byte> file, Log& log) : file(file), log(log) {}
+  bool Read(std::uint64_t offset, std::span<std::byte> out) override {
+    log.reads.emplace_back(offset, out.size());
+    if (log.failing || offset > file.size() || out.size() > file.size() - offset) return false;
+    std::memcpy(out.data(), file.data() + offset, out.size());
+    return true;
+  }
+  std::span<const std::byte> file;
+  Log& log;
+};
 
 // --- Dialog-manager fixtures --------------------------------------------------------
 
@@ -417,8 +428,8 @@ private slots:
     // The same as the last entry of an image, where nothing after it would show the
     // misalignment.
     for (std::uint32_t extra : {1u, 2u, 3u}) {
-      Bytes b = Entry(0, 0, {}, 0);
-      Bytes e = Entry(RT_STRING_ID, 1, {});
+      Bytes b = Marker();
+      Bytes e = Writer::Entry(RT_STRING_ID, 1, {});
       e.resize(e.size() + extra, std::byte(0));
       Set32(e, 4, std::uint32_t(e.size()));
       b.insert(b.end(), e.begin(), e.end());
@@ -433,8 +444,8 @@ private slots:
     QTest::newRow("marker's data size past the end") << withField(0, 0x10000u);
     // Names that run to the end of their header without a terminator.
     auto unterminated = [](const Name& type, const Name& name, std::uint32_t headerSize) {
-      Bytes b = Entry(0, 0, {}, 0);
-      Bytes e = Entry(type, name, Text("abcd"));
+      Bytes b = Marker();
+      Bytes e = Writer::Entry(type, name, Text("abcd"));
       Set32(e, 4, headerSize);
       b.insert(b.end(), e.begin(), e.end());
       return b;
@@ -472,6 +483,123 @@ private slots:
     QVERIFY(FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(300), "sound") != nullptr);
   }
 
+  // --- A module made from its file's directory, its data read through a source ------
+
+  // The directory gives every entry of the drill's file, with the place and size of
+  // its data in the file, and holds no data.
+  void aDirectoryDescribesTheWholeFile() {
+    const auto img = afx::EmbeddedResourceImage();
+    const auto whole = afx::ResourceFile::Parse(img);
+    std::string why;
+    const auto dir = afx::ResourceFile::ParseDirectory(DirectoryOf(img), &why);
+    QVERIFY(whole.has_value());
+    QVERIFY2(dir.has_value(), why.c_str());
+    QCOMPARE(dir->entries().size(), whole->entries().size());
+    QCOMPARE(dir->fileSize(), std::uint64_t(img.size()));
+    for (std::size_t i = 0; i < dir->entries().size(); ++i) {
+      const auto& a = dir->entries()[i];
+      const auto& b = whole->entries()[i];
+      QVERIFY(a.type == b.type && a.name == b.name);
+      QCOMPARE(a.language, b.language);
+      QCOMPARE(a.memoryFlags, b.memoryFlags);
+      QCOMPARE(a.size, std::uint32_t(b.data.size()));
+      QCOMPARE(a.offset, std::uint64_t(b.data.data() - img.data()));
+      QVERIFY(a.data.empty() && (!a.held || a.size == 0));
+    }
+  }
+
+  // The layer's own types are read when the module is made, in one read (the drill's
+  // recordings come first in its file); each recording only when it is loaded, once.
+  void aSourcedModuleReadsEachRecordingWhenLoaded() {
+    const auto img = afx::EmbeddedResourceImage();
+    FileSource::Log log;
+    std::string why;
+    auto m = afx::Module::FromDirectory(DirectoryOf(img), std::make_unique<FileSource>(img, log), &why);
+    QVERIFY2(m != nullptr, why.c_str());
+    QCOMPARE(log.reads.size(), std::size_t(1));
+    const auto whole = afx::Module::FromImage(img);
+    for (const auto& e : m->resources().entries()) {
+      const auto [from, size] = log.reads[0];
+      const bool read = e.offset < from + size && from < e.offset + e.size;
+      QCOMPARE(read, e.type.isId);
+      QCOMPARE(e.held, e.type.isId);
+      if (e.type.isId) QCOMPARE(Bytes2String(e.data), Bytes2String(whole->Find(e.type, e.name)->data));
+    }
+    QVERIFY(log.reads[0].second < img.size() / 20);  // the recordings are most of the file
+    // Dialogs, strings and icons come without another read.
+    std::string s;
+    QVERIFY(afx::LoadStringResource(m.get(), 57344, s));
+    QCOMPARE(s, std::string("pimo"));
+    QVERIFY(afx::IconData::Load(m.get(), MAKEINTRESOURCE(128), 32) != nullptr);
+    HRSRC d = FindResourceA(m.get(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+    QVERIFY(d != nullptr && LoadResource(m.get(), d) != nullptr);
+    QCOMPARE(log.reads.size(), std::size_t(1));
+    // A recording: found and sized without a read, read once when loaded.
+    for (int id : {300, 408, 473}) {
+      HRSRC r = FindResourceA(m.get(), MAKEINTRESOURCE(id), "sound");
+      HRSRC w = FindResourceA(whole.get(), MAKEINTRESOURCE(id), "sound");
+      QVERIFY(r != nullptr && w != nullptr);
+      QCOMPARE(SizeofResource(m.get(), r), SizeofResource(whole.get(), w));
+      const std::size_t before = log.reads.size();
+      HGLOBAL g = LoadResource(m.get(), r);
+      QVERIFY(g != nullptr);
+      QCOMPARE(log.reads.size(), before + 1);
+      QCOMPARE(log.reads.back(), std::make_pair(r->offset, std::size_t(r->size)));
+      const auto* p = static_cast<const std::byte*>(LockResource(g));
+      QCOMPARE(Bytes2String({p, r->size}), Bytes2String(w->data));
+      QCOMPARE(LoadResource(m.get(), r), g);
+      QCOMPARE(log.reads.size(), before + 1);
+    }
+  }
+
+  // A read that fails: no module when it is the first one, a failed load (tried again
+  // at the next call) when it is a recording's.
+  void aFailedReadLoadsNothing() {
+    const auto img = afx::EmbeddedResourceImage();
+    const Bytes dir = DirectoryOf(img);
+    FileSource::Log log;
+    log.failing = true;
+    std::string why;
+    QVERIFY(afx::Module::FromDirectory(dir, std::make_unique<FileSource>(img, log), &why) == nullptr);
+    QVERIFY(!why.empty());
+    QVERIFY(afx::Module::FromDirectory(dir, nullptr) == nullptr);
+    HINSTANCE before = AfxGetResourceHandle();
+    QVERIFY(!afx::InstallResourceDirectory(dir, std::make_unique<FileSource>(img, log)));
+    QCOMPARE(AfxGetResourceHandle(), before);
+
+    log.failing = false;
+    auto m = afx::Module::FromDirectory(dir, std::make_unique<FileSource>(img, log));
+    QVERIFY(m != nullptr);
+    HRSRC r = FindResourceA(m.get(), MAKEINTRESOURCE(300), "sound");
+    log.failing = true;
+    QVERIFY(LoadResource(m.get(), r) == nullptr);
+    log.failing = false;
+    HGLOBAL g = LoadResource(m.get(), r);
+    QVERIFY(g != nullptr && std::memcmp(LockResource(g), "RIFF", 4) == 0);
+  }
+
+  // Every cut of a directory either fails or yields a leading part of its entries, with
+  // their places in the file.
+  void truncatedDirectoriesAreRejectedOrYieldWholeEntries() {
+    const Bytes img = SmallImage();
+    const Bytes dir = DirectoryOf(img);
+    const auto full = afx::ResourceFile::Parse(img);
+    for (std::size_t n = 0; n < dir.size(); ++n) {
+      const Bytes cut(dir.begin(), dir.begin() + static_cast<std::ptrdiff_t>(n));
+      std::string why;
+      const auto f = afx::ResourceFile::ParseDirectory(cut, &why);
+      if (!f) {
+        QVERIFY(!why.empty());
+        continue;
+      }
+      QVERIFY(f->entries().size() <= full->entries().size());
+      for (std::size_t i = 0; i < f->entries().size(); ++i) {
+        QCOMPARE(f->entries()[i].offset, std::uint64_t(full->entries()[i].data.data() - img.data()));
+        QCOMPARE(f->entries()[i].size, std::uint32_t(full->entries()[i].data.size()));
+      }
+    }
+  }
+
   void aStringSlotLongerThanItsBlockIsAbsent() {
     Bytes block;
     Put16(block, 2);
@@ -480,10 +608,9 @@ private slots:
     Put16(block, 500);  // slot 1 claims 500 characters; four bytes follow
     Put16(block, u'x');
     Put16(block, u'y');
-    Bytes img = Entry(0, 0, {}, 0);
-    const Bytes e = Entry(RT_STRING_ID, 1, block);
-    img.insert(img.end(), e.begin(), e.end());
-    auto m = afx::Module::FromImage(img);
+    Writer w;
+    w.Add(RT_STRING_ID, 1, block);
+    auto m = afx::Module::FromImage(w.image());
     QVERIFY(m != nullptr);
     std::string s;
     QVERIFY(afx::LoadStringResource(m.get(), 0, s));

@@ -23,8 +23,8 @@
 #include "EmbeddedResources.h"
 #include "Module.h"
 #include "PlayVoice.h"
-#include "ResImageWriter.h"
 #include "ResourceApi.h"
+#include "ResourceImageWriter.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -34,7 +34,7 @@ using namespace drill;
 
 constexpr int kMillion = 1'000'000;
 
-constexpr int kDrillTemplate = 130;
+constexpr int kDrillTemplate = IDD_PIMO_DIALOG;
 // Recordings: per table 18, the nine lines' questions then the nine answers.
 int VoiceId(int t, int r) { return 300 + 18 * (t - 1) + (r - 1); }
 int CorrectId(int t, int r) { return 300 + 18 * (t - 1) + 9 + (r - 1); }
@@ -377,7 +377,7 @@ private slots:
     QFETCH(int, dialogBytes);
     const HINSTANCE installed = AfxGetResourceHandle();
     // The drill's own module with template 130 left out or cut short.
-    ResImageWriter w;
+    afx::ResourceImageWriter w;
     for (const auto& e : installed->resources().entries()) {
       if (!e.type.isId || !e.name.isId) continue;
       if (e.type.id == 5 && e.name.id == kDrillTemplate) {
