@@ -26,6 +26,7 @@ SHEET_CLEAR9 = SHEET["IDC_CLEAR_TABLE9"]
 
 
 def sheet_answer(t, m): return SHEET[f"IDC_ANSWER{t}_{m}"]
+def sheet_mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 # (name, width, height, device scale) of the screens a finger is tested on.
@@ -180,9 +181,6 @@ def long_presses(s):
     if s.text(sheet_answer(2, 5)) != "10":
         raise Failure("the answer is %r after the long presses" % s.text(sheet_answer(2, 5)))
     print("ok: a long press selects nothing and opens no menu on a button, and opens the system menu on the background")
-
-
-def sheet_mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 def the_answer_fields_ask_for_digits(s):
