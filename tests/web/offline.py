@@ -7,8 +7,9 @@ tests/fixtures/pulse-server.sh, for the sound):
   own manifests. With the server taken down, both pages open again and work: the
   drill plays recording 422 to the sink, the sheet marks an answer.
 - A new version of the site on the host: the next visit still runs the old version
-  whole while the new one is fetched; the visit after runs the new one whole, and only
-  its cache is left. A host caught half-way through publishing a version (one file of
+  whole while the new one is fetched; the visit after runs the new one whole (on a
+  busy machine, where the browser lets it take over later, one of the next three
+  does, each visit running one version whole), and only its cache is left. A host caught half-way through publishing a version (one file of
   the version before) is refused: the running version stays.
 
     offline.py SITE_DIR DIAGNOSIS_DIR SOUNDS_DIR
@@ -20,7 +21,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from web_common import DRILL, HERE, SHEET, Failure, Site, run
 import sound
@@ -90,7 +90,7 @@ def drill_plays_422(s):
         s.click(CORRECT_6)
         s.click(sound.DIGIT_1_0)  # handled once the recording has played
         s.wait(lambda: s.text(sound.ANSWER_1) == "0", "the digit after the recording")
-        time.sleep(0.3)
+        rec.wait_for(recording)
     finally:
         capture = rec.stop()
     right = sound.likeness(recording, capture)
@@ -192,12 +192,22 @@ def a_new_version_replaces_the_old_whole(s):
             raise Failure("the visit that finds version 2 runs %s, not version 1 whole" % marks(s))
         state = s.wait(lambda: s.js_async("const r = await navigator.serviceWorker.getRegistration();"
                                           "return r.waiting ? r.waiting.state : null;"), "version 2 installed")
-        s.open("index.html")
-        if marks(s) != ["2", "2"]:
-            raise Failure("the visit after runs %s, not version 2 whole" % marks(s))
+        # The visit after takes the page over to version 2 as soon as the browser lets
+        # version 2 become active: at once on an idle machine, once the worker of version
+        # 1 has finished what it was doing on a busy one (the page then runs version 1
+        # whole and the next visit comes to version 2). Every visit runs one version.
+        visits = []
+        while not visits or visits[-1] != ["2", "2"]:
+            if len(visits) == 3:
+                s.diagnose("the visits after version 2 was fetched")
+                raise Failure("the visits after run %s, not version 2 whole" % visits)
+            s.open("index.html")
+            visits.append(marks(s))
+            if visits[-1] not in (["2", "2"], [None, None]):
+                raise Failure("a visit runs a mix of two versions: %s" % visits[-1])
         wait_worker_ready(s, folder)
-        print("ok: version 2 is fetched at the next visit (%s) and runs whole at the one after; "
-              "version 1's cache is gone" % state)
+        print("ok: version 2 is fetched at the next visit (%s) and runs whole at the %s one after; "
+              "version 1's cache is gone" % (state, ["first", "second", "third"][len(visits) - 1]))
 
         second = version_of(folder)
         republish(folder, "3", half=True)

@@ -613,7 +613,7 @@
     // Plays interleaved samples at their own rate (Web Audio converts them to the
     // output's); true once the last one has been
     // played, false at once when the page can play nothing, or when the end does not
-    // come within 0.5 s past the sound's length.
+    // come within 2 s past the sound's length (a busy device starts its output late).
     audio: null,
     async play(samples, channels, frames, rate) {
       try {
@@ -639,7 +639,7 @@
         const ended = new Promise((resolve) => { source.onended = () => resolve(true); });
         source.start();
         api.soundStarted = performance.now();
-        return await within(ended, (frames / rate) * 1000 + 500);
+        return await within(ended, (frames / rate) * 1000 + 2000);
       } catch (e) {
         console.warn(String(e));
         return false;
