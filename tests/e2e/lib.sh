@@ -8,13 +8,38 @@
 # ($E2E_TIMEOUT seconds, default 60) and, when it runs out, prints what it saw.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# A check that passed says so through ok, which counts it; passed_line prints the count
-# (a failing check has ended the test through fail before that).
+# Every check is counted, never written as a fixed line: one that passed says so through
+# ok; one whose failure should not end the test at once (each case of a table run to
+# the end) through not_ok. passed_line prints the counts and fails when a check failed
+# or none was counted at all (a test that checked nothing has not passed).
 passed=0
+failed=0
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
-passed_line() { echo "$passed passed, 0 failed"; }
+not_ok() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
+passed_line() {
+  echo "$passed passed, $failed failed"
+  [ "$passed" -gt 0 ] || [ "$failed" -gt 0 ] || fail "no check was counted"
+  [ "$failed" = 0 ]
+}
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+
+# The programs' control identifiers as shell variables (IDC_JUDGE=1263 …), read from
+# the #define lines of the headers tools/gen_dialog_rc.py writes; the names of the two
+# programs' headers do not overlap.
+_ids_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+_ids=$(awk '$1 == "#define" && $2 ~ /^ID[CD]_[A-Z0-9_]+$/ && $3 ~ /^[0-9]+$/ { print $2 "=" $3 }' \
+  "$_ids_root/voice_drill/res/resource.h" "$_ids_root/practice_sheet/res/resource.h") ||
+  fail "no control identifiers in $_ids_root/*/res/resource.h"
+eval "$_ids"
+# The identifiers of a numbered family, e.g. ids_of IDC_MARK 1 9.
+ids_of() {
+  local n name
+  for n in $(seq "$2" "$3"); do
+    name=$1$n
+    echo "${!name}"
+  done
+}
 
 # Prints the value of a format-8 property ($2) of window $1 as its raw bytes.
 x_bytes() {

@@ -42,7 +42,6 @@ shot() { import -window "$1" "$work/$2.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 differs_from() { shot "$1" now && ! same now "$2"; }
 
-passed=0
 for loc in unset C C.UTF-8 ja_JP.UTF-8; do
   if [ "$loc" = unset ]; then
     run=(env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE)
@@ -60,12 +59,12 @@ for loc in unset C C.UTF-8 ja_JP.UTF-8; do
 
   # Table 7, answer 42 on line 6 from its keypad, judged: 正 on line 6, 誤 elsewhere.
   shot "$win" "drill-start-$tag"
-  click 1005
+  click "$IDC_TABLE7"
   wait_until 20 differs_from "$win" "drill-start-$tag" || fail "$loc: table 7 changed nothing"
-  click 1198
-  click 1196
-  click 1263
-  click 1048
+  click "$IDC_DIGIT6_4"
+  click "$IDC_DIGIT6_2"
+  click "$IDC_JUDGE"
+  click "$IDC_PRACTICE_SHEET"
   sheet=$(wait_window "^$sheet_title\$") || fail "$loc: the drill started no sheet"
   sheet_pid=$(x_cardinal "$sheet" _NET_WM_PID)
   [ "$(readlink "/proc/$sheet_pid/exe")" = "$app/pimox" ] || fail "$loc: the sheet is not $app/pimox"
@@ -99,11 +98,10 @@ for loc in unset C C.UTF-8 ja_JP.UTF-8; do
   for pic in drill sheet; do
     same "$pic-unset" "$pic-$tag" || fail "$loc: the $pic looks different from the one with no locale"
   done
-  echo "ok: $loc: titles, judging, launch from a non-ASCII folder, typed marks"
-  passed=$((passed + 1))
+  ok "$loc: titles, judging, launch from a non-ASCII folder, typed marks"
 done
 # The judged drill and the marked sheet are what they should be, not merely alike:
 # they differ from their pictures before any input.
 ! same drill-start-unset drill-unset || fail "the drill showed no verdicts"
 ! same sheet-start-unset sheet-unset || fail "the sheet showed no marks"
-echo "$passed passed, 0 failed"
+passed_line
