@@ -9,29 +9,22 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 #include "AfxConstants.h"
-#include "ColorGroupBox.h"
-#include "ColorLabel.h"
-#include "ColorLineEdit.h"
-#include "ColorRadioButton.h"
 #include "DialogPlacement.h"
 #include "FirstPaintProbe.h"
-#include "IconData.h"
+#include "QtColors.h"
 #include "QtDesktopIdentity.h"
 #include "QtFrameHints.h"
 #include "QtIconCache.h"
-#include "ResourceApi.h"
 #include "X11TextProperty.h"
 
 namespace {
@@ -68,20 +61,6 @@ Qt::WindowFlags FlagsFor(const afx::DialogTemplate& t, bool owned) {
   return f;
 }
 
-Qt::Alignment EditAlignment(DWORD style) {
-  if (style & ES_CENTER) return Qt::AlignHCenter | Qt::AlignVCenter;
-  if (style & ES_RIGHT) return Qt::AlignRight | Qt::AlignVCenter;
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-Qt::Alignment StaticAlignment(DWORD style) {
-  switch (style & SS_TYPEMASK) {
-    case SS_CENTER: return Qt::AlignHCenter | Qt::AlignTop;
-    case SS_RIGHT: return Qt::AlignRight | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
-  }
-}
-
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules,
@@ -100,21 +79,21 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
 
   m_controls.reserve(t.items.size());
   m_acceptedText.resize(t.items.size());
-  for (size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(createControl(static_cast<int>(i), t.items[i]));
-  for (size_t i = 0; i < m_controls.size(); ++i) {
-    if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) m_acceptedText[i] = e->text();
-    m_controls[i]->installEventFilter(this);
+  for (size_t i = 0; i < t.items.size(); ++i) {
+    const int item = static_cast<int>(i);
+    const QtControlAdapter& adapter = QtControlAdapter::For(t.items[i].kind());
+    QWidget* w = adapter.create(t.items[i], {item, focusPolicy(item), this, *this});
+    m_controls.push_back({w, &adapter});
   }
+  for (const Control& c : m_controls) c.widget->installEventFilter(this);
   // Qt's focus chain follows the dialog manager's tab order, for Qt's own users of it
   // (assistive technologies); Tab itself goes to the dialog manager.
   QWidget* prev = nullptr;
   for (int item : rules.tabOrder()) {
-    QWidget* w = m_controls[static_cast<size_t>(item)];
+    QWidget* w = control(item);
     if (prev) QWidget::setTabOrder(prev, w);
     prev = w;
   }
-  for (QWidget* w : m_controls)
-    if (qobject_cast<QGroupBox*>(w)) w->lower();
   layoutAt(m_templateFont.pixelSize());
   applyColors();
 }
@@ -132,122 +111,14 @@ void QtDialogWindow::layoutAt(int fontPixels) {
   f.setPixelSize(fontPixels);
   setFont(f);
   m_units = UnitsFor(f);
-  for (size_t i = 0; i < m_controls.size(); ++i) {
-    const afx::DialogItem& d = m_t.items[i];
-    QWidget* w = m_controls[i];
-    if (d.kind() == afx::ControlKind::Icon) {
-      // An icon control takes the size of its icon, scaled with the dialog.
-      const int side = afx::DialogUnits::MulDiv(32, m_units.baseY, m_templateUnits.baseY);
-      const afx::PixelRect r = m_units.ToPixels(d.x, d.y, 0, 0);
-      w->setGeometry(r.x, r.y, side, side);
-      if (auto* l = qobject_cast<QLabel*>(w)) l->setPixmap(m_icons.value(static_cast<int>(i)).pixmap(side, side));
-      continue;
-    }
-    const afx::PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
-    w->setGeometry(r.x, r.y, r.width, r.height);
-    if (auto* radio = dynamic_cast<ColorRadioButton*>(w))
-      radio->setIndicatorScale(std::min(1.0, static_cast<qreal>(fontPixels) / m_templateFont.pixelSize()));
-  }
+  const QtControlAdapter::Scale scale{m_units, m_templateUnits,
+                                      static_cast<double>(fontPixels) / m_templateFont.pixelSize()};
+  for (size_t i = 0; i < m_controls.size(); ++i) m_controls[i].adapter->place(m_controls[i].widget, m_t.items[i], scale);
   const afx::PixelRect client = m_units.ToPixels(0, 0, m_t.cx, m_t.cy);
   QtFrameHints::Apply(this, m_t.style, QSize(client.width, client.height));
 }
 
 QtDialogWindow::~QtDialogWindow() = default;
-
-QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
-  const QString caption = QString::fromStdString(d.text);
-  QWidget* w = nullptr;
-  switch (d.kind()) {
-    case afx::ControlKind::PushButton:
-    case afx::ControlKind::DefPushButton:
-    case afx::ControlKind::CheckBox:
-    case afx::ControlKind::Other: {
-      auto* b = new QPushButton(caption, this);
-      // Enter is the dialog manager's; buttons never take it as default buttons.
-      b->setAutoDefault(false);
-      b->setDefault(false);
-      connect(b, &QPushButton::clicked, this, [this, item] {
-        if (!isBlocked()) m_manager.click(item);
-      });
-      w = b;
-      break;
-    }
-    case afx::ControlKind::AutoRadio:
-    case afx::ControlKind::Radio: {
-      auto* r = new ColorRadioButton(this);
-      r->setText(caption);
-      connect(r, &QAbstractButton::clicked, this, [this, item] {
-        if (!isBlocked()) m_manager.click(item);
-      });
-      // Only an outside toggle (a program setting the state directly) flips the button
-      // by itself: undo it and take it as the click, so the dialog manager sets the check.
-      connect(r, &QAbstractButton::toggled, this, [this, item, r](bool on) {
-        const QSignalBlocker quiet(r);
-        r->setChecked(!on);
-        if (!isBlocked()) m_manager.click(item);
-      });
-      w = r;
-      break;
-    }
-    case afx::ControlKind::GroupBox: {
-      auto* g = new ColorGroupBox(this);
-      g->setTitle(caption);
-      w = g;
-      break;
-    }
-    case afx::ControlKind::Edit: {
-      auto* e = new ColorLineEdit(this);
-      e->setReadOnly(d.style & ES_READONLY);
-      e->setAlignment(EditAlignment(d.style));
-      e->setFrame(d.style & WS_BORDER);
-      e->setText(caption);
-      connect(e, &QLineEdit::textChanged, this, [this, item, e] {
-        if (e->applyingFormats() || m_reverting) return;
-        QString& accepted = m_acceptedText[static_cast<size_t>(item)];
-        // A change that reached a blocked dialog from outside (an assistive
-        // technology's text call) is undone, as typing there would not have happened.
-        if (!m_writing && isBlocked()) {
-          m_reverting = true;
-          e->setText(accepted);
-          m_reverting = false;
-          return;
-        }
-        accepted = e->text();
-        m_events.OnEditChanged(item);
-      });
-      w = e;
-      break;
-    }
-    case afx::ControlKind::Static: {
-      auto* l = new ColorLabel(caption, this);
-      l->setAlignment(StaticAlignment(d.style));
-      l->mnemonics = !(d.style & SS_NOPREFIX);
-      w = l;
-      break;
-    }
-    case afx::ControlKind::Icon: {
-      auto* l = new QLabel(this);
-      const HICON icon = d.titleId ? afx::IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(*d.titleId), 32)
-                                   : nullptr;
-      m_icons.insert(item, QtIconCache::Get(icon));
-      l->setObjectName(QString::number(d.id));
-      l->setFocusPolicy(focusPolicy(item));
-      return l;
-    }
-  }
-  w->setObjectName(QString::number(d.id));
-  // Assistive technologies find a control by its caption (Qt takes a button's name from
-  // its text) and by its identifier; an edit's text is its content, not its name.
-  if (d.id != -1) {
-    const QString idName = QStringLiteral("id %1").arg(d.id);
-    if (caption.isEmpty() || d.kind() == afx::ControlKind::Edit) w->setAccessibleName(idName);
-    w->setAccessibleDescription(idName);
-  }
-  w->setFocusPolicy(focusPolicy(item));
-  if (d.style & WS_DISABLED) w->setEnabled(false);
-  if (!(d.style & WS_VISIBLE)) w->hide();
-  return w;
-}
 
 void QtDialogWindow::applyColors() {
   if (auto c = m_events.QueryColors(-1)) {
@@ -257,70 +128,63 @@ void QtDialogWindow::applyColors() {
   }
   for (size_t i = 0; i < m_controls.size(); ++i) {
     const auto c = m_events.QueryColors(static_cast<int>(i));
-    if (!c) continue;
-    QWidget* w = m_controls[i];
-    if (auto* e = dynamic_cast<ColorLineEdit*>(w)) {
-      e->setColors(*c);
-    } else if (auto* l = dynamic_cast<ColorLabel*>(w)) {
-      l->look.colors = c;
-      l->look.applyPalette(l);
-    } else if (auto* r = dynamic_cast<ColorRadioButton*>(w)) {
-      r->look.colors = c;
-      r->look.applyPalette(r);
-    } else if (auto* g = dynamic_cast<ColorGroupBox*>(w)) {
-      g->look.colors = c;
-      g->look.applyPalette(g);
-    }
-    // Push-button faces keep their standard look.
+    if (c) m_controls[i].adapter->setColors(m_controls[i].widget, *c);
   }
 }
 
 int QtDialogWindow::itemOf(const QWidget* w) const {
   for (size_t i = 0; i < m_controls.size(); ++i)
-    if (m_controls[i] == w) return static_cast<int>(i);
+    if (m_controls[i].widget == w) return static_cast<int>(i);
   return -1;
 }
 
 std::string QtDialogWindow::text(int item) const {
-  const QWidget* w = control(item);
-  QString s;
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) s = e->text();
-  else if (auto* b = qobject_cast<const QAbstractButton*>(w)) s = b->text();
-  else if (auto* l = qobject_cast<const QLabel*>(w)) s = l->text();
-  else if (auto* g = qobject_cast<const QGroupBox*>(w)) s = g->title();
-  return s.toStdString();
+  const Control& c = m_controls.at(static_cast<size_t>(item));
+  return c.adapter->text(c.widget).toStdString();
 }
 
 void QtDialogWindow::setText(int item, std::string_view utf8) {
-  QWidget* w = control(item);
+  const Control& c = m_controls.at(static_cast<size_t>(item));
   // A leading U+FEFF is text like any other (it may have been typed): keep it.
   QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   const QString s = decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    m_writing = true;
-    e->setText(s);
-    m_writing = false;
-  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
-  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
-  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
+  m_writing = true;
+  c.adapter->setText(c.widget, s);
+  m_writing = false;
 }
 
 int QtDialogWindow::check(int item) const {
-  auto* b = qobject_cast<const QAbstractButton*>(control(item));
-  return (b && b->isChecked()) ? BST_CHECKED : BST_UNCHECKED;
+  const Control& c = m_controls.at(static_cast<size_t>(item));
+  return c.adapter->checked(c.widget) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void QtDialogWindow::setCheck(int item, int state) {
-  if (auto* b = qobject_cast<QAbstractButton*>(control(item))) {
-    b->setCheckable(true);
-    const QSignalBlocker quiet(b);  // the dialog manager's own checks are no toggles
-    b->setChecked(state == BST_CHECKED);
+  const Control& c = m_controls.at(static_cast<size_t>(item));
+  c.adapter->setChecked(c.widget, state == BST_CHECKED);
+}
+
+void QtDialogWindow::controlClicked(int item) {
+  if (!isBlocked()) m_manager.click(item);
+}
+
+void QtDialogWindow::editChanged(int item, QLineEdit& edit) {
+  if (m_reverting) return;
+  QString& accepted = m_acceptedText[static_cast<size_t>(item)];
+  // A change that reached a blocked dialog from outside (an assistive technology's text
+  // call) is undone, as typing there would not have happened.
+  if (!m_writing && isBlocked()) {
+    m_reverting = true;
+    edit.setText(accepted);
+    m_reverting = false;
+    return;
   }
+  accepted = edit.text();
+  m_events.OnEditChanged(item);
 }
 
 void QtDialogWindow::setFocusItem(int item, afx::FocusMove how) {
   if (item < 0 || item >= static_cast<int>(m_controls.size())) return;
-  QWidget* w = m_controls[static_cast<size_t>(item)];
+  QWidget* w = control(item);
   switch (how) {
     case afx::FocusMove::Set: w->setFocus(); break;
     case afx::FocusMove::Forward: w->setFocus(Qt::TabFocusReason); break;
@@ -485,7 +349,7 @@ bool QtDialogWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::FocusIn) {
     const int item = itemOf(qobject_cast<QWidget*>(watched));
     if (item >= 0 && isBlocked() && m_focusItem >= 0 && item != m_focusItem) {
-      m_controls[static_cast<size_t>(m_focusItem)]->setFocus(Qt::OtherFocusReason);
+      control(m_focusItem)->setFocus(Qt::OtherFocusReason);
       return false;
     }
     if (item >= 0) m_focusItem = item;

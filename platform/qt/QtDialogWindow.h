@@ -5,16 +5,16 @@
 #pragma once
 
 #include <QEventLoop>
-#include <QHash>
-#include <QIcon>
 #include <QMargins>
 #include <QWidget>
 #include <vector>
 
 #include "PortableDialogManager.h"
+#include "QtControlAdapter.h"
+#include "QtControlHost.h"
 #include "WindowBackend.h"
 
-class QtDialogWindow : public QWidget, public afx::NativeWindow {
+class QtDialogWindow : public QWidget, public afx::NativeWindow, private QtControlHost {
 public:
   QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules, afx::WindowEvents& events,
                  QtDialogWindow* owner);
@@ -40,7 +40,7 @@ public:
   void systemCommand(UINT sc) override;
   afx::DialogUnits units() const override { return m_units; }
 
-  QWidget* control(int item) const { return m_controls.at(static_cast<size_t>(item)); }
+  QWidget* control(int item) const { return m_controls.at(static_cast<size_t>(item)).widget; }
   int itemOf(const QWidget* w) const;
   // Opens the system menu at a global position.
   void showSystemMenu(const QPoint& globalPos);
@@ -59,7 +59,16 @@ protected:
   bool focusNextPrevChild(bool next) override;
 
 private:
-  QWidget* createControl(int item, const afx::DialogItem& d);
+  // A control's widget and the adapter of its kind.
+  struct Control {
+    QWidget* widget;
+    const QtControlAdapter* adapter;
+  };
+
+  // QtControlHost
+  void controlClicked(int item) override;
+  void editChanged(int item, QLineEdit& edit) override;
+
   void applyColors();
   // An arrow key on a control, for the dialog manager; true when the key was taken.
   bool arrowKey(QObject* watched, QKeyEvent* ke);
@@ -81,8 +90,7 @@ private:
   afx::DialogUnits m_templateUnits;
   int m_fontPixels = 0;
   bool m_fitPending = false;
-  QHash<int, QIcon> m_icons;  // icon controls' pictures, by item
-  std::vector<QWidget*> m_controls;
+  std::vector<Control> m_controls;
   // Each edit's text as the dialog last took it, to undo a change that reached the
   // edit while the dialog was blocked.
   std::vector<QString> m_acceptedText;
