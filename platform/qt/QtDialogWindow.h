@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "AfxTypes.h"
 #include "PortableDialogManager.h"
 #include "QtControl.h"
 #include "QtControlHost.h"

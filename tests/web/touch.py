@@ -13,19 +13,20 @@ system menu while the finger is down; the answer fields ask for a digit keyboard
 """
 import sys
 
-from web_common import By, Failure, run
+from web_common import DRILL, SHEET, By, Failure, run
 
-# The drill's controls (voice_drill/res/pimo.rc).
-def left(r): return 1007 + r
-def answer(r): return 1025 + r
-def digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
-def table(t): return 1036 if t == 1 else 998 + t
-
-
-SHEET_CLEAR9 = 1134
+# The drill's controls (voice_drill/res/resource.h).
+def left(r): return DRILL[f"IDC_LEFT{r}"]
+def answer(r): return DRILL[f"IDC_ANSWER{r}"]
+def digit(r, d): return DRILL[f"IDC_DIGIT{r}_{d}"]
+def table(t): return DRILL[f"IDC_TABLE{t}"]
 
 
-def sheet_answer(t, m): return 1000 + 9 * (t - 2) + (m - 1)
+SHEET_CLEAR9 = SHEET["IDC_CLEAR_TABLE9"]
+
+
+def sheet_answer(t, m): return SHEET[f"IDC_ANSWER{t}_{m}"]
+def sheet_mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 # (name, width, height, device scale) of the screens a finger is tested on.
@@ -180,11 +181,6 @@ def long_presses(s):
     if s.text(sheet_answer(2, 5)) != "10":
         raise Failure("the answer is %r after the long presses" % s.text(sheet_answer(2, 5)))
     print("ok: a long press selects nothing and opens no menu on a button, and opens the system menu on the background")
-
-
-def sheet_mark(t, m):
-    i = 9 * (t - 2) + (m - 1)
-    return 1072 + i if i < 54 else 1081 + i
 
 
 def the_answer_fields_ask_for_digits(s):

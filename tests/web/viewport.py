@@ -6,14 +6,14 @@ CSS pixels and its device scale): Chromebooks (1366 x 768, 1280 x 800), an iPad 
 the viewport; a dialog the viewport holds keeps its exact size, one that it does not
 hold is drawn smaller as one piece (one scale factor for all of it, the largest that
 fits); the page never scrolls; "終了" ends the program. On the smallest, a tap on the
-keypad and typing into the sheet work. Turning the device and resizing the window
+keypad and typing into the sheet work, and the sheet's menu and version dialog fit. Turning the device and resizing the window
 refit the dialog and keep everything the child has done.
 
     viewport.py SITE_DIR DIAGNOSIS_DIR
 """
 import sys
 
-from web_common import Failure, run
+from web_common import DRILL, SHEET, ActionChains, By, Failure, run
 
 QUIT = 2  # "終了" on both pages (IDCANCEL)
 
@@ -33,21 +33,17 @@ SMALLEST = min(DEVICES, key=lambda d: d[1] * d[2])
 PAGES = [("the drill", ""), ("the sheet", "pimox.html")]
 
 
-# The drill's controls (voice_drill/res/pimo.rc) and the sheet's (practice_sheet/res/pimox.rc).
-def drill_left(r): return 1007 + r
-def drill_answer(r): return 1025 + r
-def drill_mark(r): return 1036 + r
-def drill_digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
-def drill_table(t): return 1036 if t == 1 else 998 + t
-DRILL_JUDGE = 1263
+# The drill's controls (voice_drill/res/resource.h) and the sheet's (practice_sheet/res/resource.h).
+def drill_left(r): return DRILL[f"IDC_LEFT{r}"]
+def drill_answer(r): return DRILL[f"IDC_ANSWER{r}"]
+def drill_mark(r): return DRILL[f"IDC_MARK{r}"]
+def drill_digit(r, d): return DRILL[f"IDC_DIGIT{r}_{d}"]
+def drill_table(t): return DRILL[f"IDC_TABLE{t}"]
+DRILL_JUDGE = DRILL["IDC_JUDGE"]
 
 
-def sheet_answer(t, m): return 1000 + 9 * (t - 2) + (m - 1)
-
-
-def sheet_mark(t, m):
-    i = 9 * (t - 2) + (m - 1)
-    return 1072 + i if i < 54 else 1081 + i
+def sheet_answer(t, m): return SHEET[f"IDC_ANSWER{t}_{m}"]
+def sheet_mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 def on(s, device, page):
@@ -116,8 +112,8 @@ def check_fit(s, device, what):
             if abs(cx - expected) > eps or abs(cy - expected) > eps:
                 raise Failure("%s on the %s: control %d drawn at %.4f x %.4f, the window at %.4f" % (
                     what, name, c["id"], cx, cy, expected))
-    if len(L["controls"]) < 10:
-        raise Failure("%s on the %s: only %d controls shown" % (what, name, len(L["controls"])))
+    if not L["controls"]:
+        raise Failure("%s on the %s: no control shown" % (what, name))
     return expected
 
 
@@ -154,7 +150,31 @@ def the_smallest_screen_works(s):
     s.keys("56")
     s.wait(lambda: s.text(sheet_mark(7, 8)) == "○", "○ for 56 typed on the %s" % device[0])
     check_fit(s, device, "the sheet with its keyboard used")
-    print("ok: on the %s the keypad takes taps and the sheet takes typing" % device[0])
+    # The system menu and the version dialog fit too, and work.
+    client = s.topmost().find_element(By.CSS_SELECTOR, ".afx-client")
+    x, y = s.js("const b = arguments[0].getBoundingClientRect(); return [b.right - 20, b.top + b.height / 2]", client)
+    if device[4]:
+        s.finger_down(x, y)
+        s.wait(lambda: s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the menu under a held finger")
+        s.finger_up()
+    else:
+        s.right_click_at(client, int(client.size["width"] / 2) - 20, 0)
+    menu = s.wait(lambda: s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the system menu")[0]
+    r = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]", menu)
+    if r[0] < 0 or r[1] < 0 or r[2] > device[1] or r[3] > device[2]:
+        raise Failure("the menu %r is not inside %d x %d" % (r, device[1], device[2]))
+    item = menu.find_elements(By.CSS_SELECTOR, ".afx-menu-item")[-1]
+    if device[4]:
+        s.tap_at(*s.center(item))
+    else:
+        ActionChains(s.d).move_to_element(item).click().perform()
+    s.wait(lambda: s.js("return document.title") == "バージョン情報 pimox", "the version dialog")
+    check_fit(s, device, "the version dialog")
+    press(s, device, 1)
+    s.wait(lambda: s.js("return document.title") == "九九練習問題", "the version dialog closed by OK")
+    if s.text(sheet_mark(7, 8)) != "○" or s.text(sheet_answer(7, 8)) != "56":
+        raise Failure("the sheet's work changed across the version dialog")
+    print("ok: on the %s the keypad takes taps, the sheet takes typing, its menu and version dialog fit and work" % device[0])
 
 
 def by_name(prefix):

@@ -21,6 +21,8 @@ DRIVER = "/usr/bin/chromedriver"
 TIMEOUT = float(os.environ.get("WEB_TIMEOUT", "30"))
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "tools", "web_serve.py")
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from control_ids import DRILL, SHEET  # noqa: E402,F401  the programs' control identifiers
 
 try:
     from selenium import webdriver
