@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The practice sheet's page in headless Chromium, driven with real input: each
+"""The practice sheet's page in a browser (AFX_WEB_ENGINE), driven with real input: each
 keystroke marks its answer ○ or ×; an input method's composition (the DevTools
 protocol's Input.imeSetComposition, then Input.insertText) is judged on its commit,
 not while it is composed; each クリア button clears its own table only; the version
