@@ -5,8 +5,8 @@
 # MinGW-w64 cross compiler, wine64 and the locale sources; about 1.3 GB): tools/test.sh
 # asks for it besides "test". "web" adds what the browser build and its tests need
 # (Emscripten, windres for the resources, the three browser engines: Chromium with its
-# WebDriver, Firefox, WebKitGTK's WebDriver and MiniBrowser
-# and Xvfb to show it; Selenium for Python, PulseAudio for the sound test):
+# WebDriver, Firefox, WebKitGTK's WebDriver and MiniBrowser, with Xvfb to show it;
+# Selenium for Python, PulseAudio for the sound test):
 # tools/test.sh asks for it too.
 # Exit codes: 0 everything is there; 3 packages are missing and this is not root (they
 # are listed, with the command that installs them); apt-get's own code when it fails.
