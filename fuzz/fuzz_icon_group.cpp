@@ -7,11 +7,11 @@
 
 #include "IconData.h"
 #include "ModuleWalk.h"
-#include "ResImageWriter.h"
+#include "ResourceImageWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::byte> group(reinterpret_cast<const std::byte*>(data), size);
-  ResImageWriter w;
+  afx::ResourceImageWriter w;
   for (std::uint16_t id = 1; id <= 16; ++id) {
     std::vector<std::byte> image(id == 5 ? 0 : 40 + id * 8, std::byte(id));
     w.Add(RT_ICON_ID, id, image);

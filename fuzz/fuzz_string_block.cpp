@@ -5,11 +5,11 @@
 #include <span>
 
 #include "ModuleWalk.h"
-#include "ResImageWriter.h"
+#include "ResourceImageWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::byte> block(reinterpret_cast<const std::byte*>(data), size);
-  ResImageWriter w;
+  afx::ResourceImageWriter w;
   w.Add(RT_STRING_ID, 1, block);
   w.Add(RT_STRING_ID, 4096, block);
   auto module = afx::Module::FromImage(w.image());

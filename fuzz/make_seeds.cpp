@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "AfxConstants.h"
-#include "ResImageWriter.h"
+#include "ResourceImageWriter.h"
 #include "ResourceFile.h"
 
 namespace {
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const std::string stem = res.stem().string();
-    ResImageWriter small;
+    afx::ResourceImageWriter small;
     int sounds = 0;
     for (const auto& e : file->entries()) {
       if (!e.name.isId) continue;  // the programs name every resource by number

@@ -3,6 +3,7 @@
 
 #include "AfxConstants.h"
 #include "ByteReader.h"
+#include "NameField.h"
 
 namespace afx {
 namespace {
@@ -10,23 +11,6 @@ namespace {
 constexpr WORD kButtonClass = 0x80;
 constexpr WORD kEditClass = 0x81;
 constexpr WORD kStaticClass = 0x82;
-
-// A name field: 0 = none, 0xFFFF + ordinal, or a NUL-terminated string.
-bool ReadSzOrOrd(ByteReader& r, std::optional<WORD>& ord, std::u16string& text) {
-  const auto first = r.u16();
-  if (!r.ok()) return false;
-  if (first == 0xFFFF) {
-    ord = r.u16();
-    return r.ok();
-  }
-  ord.reset();
-  text.clear();
-  if (first != 0) {
-    text.push_back(static_cast<char16_t>(first));
-    text += r.sz16();
-  }
-  return r.ok();
-}
 
 std::optional<DialogTemplate> Failed(std::string* error, const char* why) {
   if (error) *error = why;
@@ -73,10 +57,8 @@ std::optional<DialogTemplate> DialogTemplate::Parse(std::span<const std::byte> d
   t.y = r.i16();
   t.cx = r.i16();
   t.cy = r.i16();
-  std::optional<WORD> ord;
-  std::u16string text;
-  if (!ReadSzOrOrd(r, ord, text)) return Failed(error, "truncated menu name");
-  if (!ReadSzOrOrd(r, ord, text)) return Failed(error, "truncated class name");
+  if (!NameField::Read(r)) return Failed(error, "truncated menu name");
+  if (!NameField::Read(r)) return Failed(error, "truncated class name");
   t.caption = Utf16ToUtf8(r.sz16());
   if (!r.ok()) return Failed(error, "truncated caption");
   if (t.style & DS_SETFONT) {
@@ -101,15 +83,13 @@ std::optional<DialogTemplate> DialogTemplate::Parse(std::span<const std::byte> d
     item.cy = r.i16();
     item.id = static_cast<int>(static_cast<std::int32_t>(r.u32()));
     if (!r.ok()) return Failed(error, "truncated control");
-    std::optional<WORD> classOrd;
-    std::u16string className;
-    if (!ReadSzOrOrd(r, classOrd, className)) return Failed(error, "truncated control class");
-    item.windowClass = classOrd ? ResourceName::Id(*classOrd) : ResourceName::Text(className);
-    std::optional<WORD> titleOrd;
-    std::u16string title;
-    if (!ReadSzOrOrd(r, titleOrd, title)) return Failed(error, "truncated control title");
-    item.titleId = titleOrd;
-    item.text = Utf16ToUtf8(title);
+    const auto windowClass = NameField::Read(r);
+    if (!windowClass) return Failed(error, "truncated control class");
+    item.windowClass = windowClass->name();
+    const auto title = NameField::Read(r);
+    if (!title) return Failed(error, "truncated control title");
+    item.titleId = title->ordinal;
+    item.text = Utf16ToUtf8(title->text);
     const auto extra = r.u16();
     r.skip(extra);
     if (!r.ok()) return Failed(error, "truncated control data");

@@ -2,25 +2,10 @@
 #include "ResourceFile.h"
 
 #include "ByteReader.h"
+#include "NameField.h"
 
 namespace afx {
 namespace {
-
-bool ReadName(ByteReader& r, ResourceName& out) {
-  const auto first = r.u16();
-  if (!r.ok()) return false;
-  if (first == 0xFFFF) {
-    out = ResourceName::Id(r.u16());
-    return r.ok();
-  }
-  std::u16string s;
-  if (first != 0) {
-    s.push_back(static_cast<char16_t>(first));
-    s += r.sz16();
-  }
-  out = ResourceName::Text(std::move(s));
-  return r.ok();
-}
 
 bool Fail(std::string* error, std::string why) {
   if (error) *error = std::move(why);
@@ -46,11 +31,15 @@ std::optional<ResourceFile> ResourceFile::Parse(std::span<const std::byte> image
     }
     ByteReader h(r.data().first(headerSize));
     h.skip(8);
-    ResourceEntry e;
-    if (!ReadName(h, e.type) || !ReadName(h, e.name)) {
+    const auto type = NameField::Read(h);
+    const auto name = type ? NameField::Read(h) : std::nullopt;
+    if (!name) {
       Fail(error, "bad type or name at offset " + std::to_string(pos));
       return std::nullopt;
     }
+    ResourceEntry e;
+    e.type = type->name();
+    e.name = name->name();
     h.align(4);
     h.u32();  // data version
     e.memoryFlags = h.u16();

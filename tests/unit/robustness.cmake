@@ -4,7 +4,6 @@
 # fuzz/ and asan/ inside this build folder and take minutes (label "slow").
 afx_add_qtest(tst_robustness_drill SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_robustness_drill.cpp
               LIBS pimo_objects RC ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.rc)
-target_include_directories(tst_robustness_drill PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
 if(TARGET pimox_objects)
   afx_add_qtest(tst_robustness_sheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_robustness_sheet.cpp
                 LIBS pimox_objects RC ${CMAKE_SOURCE_DIR}/practice_sheet/res/pimox.rc)

@@ -12,7 +12,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "AfxConstants.h"
@@ -28,6 +27,7 @@
 #include "ResourceApi.h"
 #include "PortableDialogManager.h"
 #include "ResourceFile.h"
+#include "ResourceImageWriter.h"
 #include "SystemApi.h"
 #include "TextEncoding.h"
 
@@ -39,51 +39,21 @@ namespace {
 
 using Env = DialogTestEnvironment;
 using Bytes = std::vector<std::byte>;
-using Name = std::variant<int, std::u16string>;  // an integer identifier or a string name
 
 // --- A small .res image, written the way the resource compiler writes one ---------
+
+using Writer = afx::ResourceImageWriter;
+using Name = Writer::Name;  // an integer identifier or a string name
 
 void Put16(Bytes& b, unsigned v) {
   b.push_back(std::byte(v & 0xFF));
   b.push_back(std::byte((v >> 8) & 0xFF));
 }
-void Put32(Bytes& b, std::uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = std::byte((v >> (8 * i)) & 0xFF);
 }
-void PutName(Bytes& b, const Name& n) {
-  if (const int* id = std::get_if<int>(&n)) {
-    Put16(b, 0xFFFF);
-    Put16(b, static_cast<unsigned>(*id));
-  } else {
-    for (char16_t c : std::get<std::u16string>(n)) Put16(b, c);
-    Put16(b, 0);
-  }
-}
-void Align4(Bytes& b) {
-  while (b.size() % 4) b.push_back(std::byte(0));
-}
-// One entry: header (sizes, type, name, fixed fields), then the data, both aligned.
-Bytes Entry(const Name& type, const Name& name, const Bytes& data, unsigned language = 1041) {
-  Bytes h;
-  Put32(h, static_cast<std::uint32_t>(data.size()));
-  Put32(h, 0);  // header size, filled in below
-  PutName(h, type);
-  PutName(h, name);
-  Align4(h);
-  Put32(h, 0);       // data version
-  Put16(h, 0x1030);  // memory flags
-  Put16(h, language);
-  Put32(h, 0);  // version
-  Put32(h, 0);  // characteristics
-  Set32(h, 4, static_cast<std::uint32_t>(h.size()));
-  h.insert(h.end(), data.begin(), data.end());
-  Align4(h);
-  return h;
-}
+// The empty entry that opens every image.
+Bytes Marker() { return Writer().image(); }
 Bytes Text(std::string_view s) {
   Bytes b;
   for (char c : s) b.push_back(std::byte(c));
@@ -101,11 +71,11 @@ Bytes StringBlock() {
 // The leading empty entry, then a recording, a string block and a custom resource.
 // The recording's 13 bytes leave padding after them.
 Bytes SmallImage() {
-  Bytes img = Entry(0, 0, {}, 0);
-  for (const Bytes& e : {Entry(u"SOUND", 300, Text(kSmallWave)), Entry(RT_STRING_ID, 1, StringBlock()),
-                         Entry(u"CUSTOM", u"NAME", Text("data"))})
-    img.insert(img.end(), e.begin(), e.end());
-  return img;
+  Writer w;
+  w.Add(u"SOUND", 300, Text(kSmallWave));
+  w.Add(RT_STRING_ID, 1, StringBlock());
+  w.Add(u"CUSTOM", u"NAME", Text("data"));
+  return std::move(w).image();
 }
 constexpr std::size_t kFirstEntry = 32;  // offset of the first entry after the marker
 
@@ -417,8 +387,8 @@ private slots:
     // The same as the last entry of an image, where nothing after it would show the
     // misalignment.
     for (std::uint32_t extra : {1u, 2u, 3u}) {
-      Bytes b = Entry(0, 0, {}, 0);
-      Bytes e = Entry(RT_STRING_ID, 1, {});
+      Bytes b = Marker();
+      Bytes e = Writer::Entry(RT_STRING_ID, 1, {});
       e.resize(e.size() + extra, std::byte(0));
       Set32(e, 4, std::uint32_t(e.size()));
       b.insert(b.end(), e.begin(), e.end());
@@ -433,8 +403,8 @@ private slots:
     QTest::newRow("marker's data size past the end") << withField(0, 0x10000u);
     // Names that run to the end of their header without a terminator.
     auto unterminated = [](const Name& type, const Name& name, std::uint32_t headerSize) {
-      Bytes b = Entry(0, 0, {}, 0);
-      Bytes e = Entry(type, name, Text("abcd"));
+      Bytes b = Marker();
+      Bytes e = Writer::Entry(type, name, Text("abcd"));
       Set32(e, 4, headerSize);
       b.insert(b.end(), e.begin(), e.end());
       return b;
@@ -480,10 +450,9 @@ private slots:
     Put16(block, 500);  // slot 1 claims 500 characters; four bytes follow
     Put16(block, u'x');
     Put16(block, u'y');
-    Bytes img = Entry(0, 0, {}, 0);
-    const Bytes e = Entry(RT_STRING_ID, 1, block);
-    img.insert(img.end(), e.begin(), e.end());
-    auto m = afx::Module::FromImage(img);
+    Writer w;
+    w.Add(RT_STRING_ID, 1, block);
+    auto m = afx::Module::FromImage(w.image());
     QVERIFY(m != nullptr);
     std::string s;
     QVERIFY(afx::LoadStringResource(m.get(), 0, s));

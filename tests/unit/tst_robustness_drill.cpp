@@ -23,8 +23,8 @@
 #include "EmbeddedResources.h"
 #include "Module.h"
 #include "PlayVoice.h"
-#include "ResImageWriter.h"
 #include "ResourceApi.h"
+#include "ResourceImageWriter.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -377,7 +377,7 @@ private slots:
     QFETCH(int, dialogBytes);
     const HINSTANCE installed = AfxGetResourceHandle();
     // The drill's own module with template 130 left out or cut short.
-    ResImageWriter w;
+    afx::ResourceImageWriter w;
     for (const auto& e : installed->resources().entries()) {
       if (!e.type.isId || !e.name.isId) continue;
       if (e.type.id == 5 && e.name.id == kDrillTemplate) {

@@ -105,7 +105,7 @@ def dialog_rules_on_the_keyboard(s):
 
 def a_small_screen_shows_all_of_it(s):
     # A tablet held upright: the whole dialog is drawn smaller, and still works.
-    s.set_viewport(768, 1024)
+    s.size_window(768, 1024)
     try:
         s.open()
         vw, vh = s.js("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
@@ -121,7 +121,7 @@ def a_small_screen_shows_all_of_it(s):
         s.click(JUDGE)
         s.wait(lambda: s.text(mark(9)) == "正", "9 x 9 = 81 judged on the small page")
     finally:
-        s.set_viewport(*WINDOW)
+        s.size_window(*WINDOW)
     print("ok: on a page smaller than the dialog, all of it is shown and every button works")
 
 

@@ -149,7 +149,7 @@ class Session:
             self._stop()
             raise
         self.d.set_script_timeout(TIMEOUT)
-        self.set_viewport(*WINDOW)
+        self.size_window(*WINDOW)
         self.console = []
 
     def _start_chromium(self, env):
@@ -231,7 +231,7 @@ class Session:
             raise Skip("needs the DevTools protocol's %s, which only Chromium has" % cmd)
         return self.d.execute_cdp_cmd(cmd, params or {})
 
-    def set_viewport(self, width, height):
+    def size_window(self, width, height):
         """Sizes the window so that its page (the layout viewport) is WIDTH x HEIGHT."""
         self.d.set_window_size(width, height)
         for _ in range(3):
@@ -324,6 +324,14 @@ class Session:
         el = cid_or_el if not isinstance(cid_or_el, int) else self.control(cid_or_el)
         ActionChains(self.d).move_to_element_with_offset(el, dx, dy).context_click().perform()
 
+    def drag(self, x0, y0, x1, y1):
+        """The mouse pressed at one point of the viewport and released at another."""
+        a = ActionChains(self.d)
+        a.w3c_actions.pointer_action.move_to_location(int(x0), int(y0)).pointer_down()
+        a.w3c_actions.pointer_action.move_to_location(int((x0 + x1) / 2), int((y0 + y1) / 2))
+        a.w3c_actions.pointer_action.move_to_location(int(x1), int(y1)).pointer_up()
+        a.perform()
+
     def keys(self, *keys):
         window = self.d.current_window_handle
         try:
@@ -340,6 +348,58 @@ class Session:
     def type_into(self, cid, text):
         self.click(cid)
         self.keys(text)
+
+    def center(self, cid_or_el):
+        """The middle of a control on the page, in CSS pixels of the viewport."""
+        el = cid_or_el if not isinstance(cid_or_el, int) else self.control(cid_or_el)
+        return self.js("const b = arguments[0].getBoundingClientRect();"
+                       "return [b.left + b.width / 2, b.top + b.height / 2]", el)
+
+    # -- the device: its viewport and a finger on its screen. Chromium takes both through
+    # the DevTools protocol (device metrics, touch emulation, the Input domain's touch
+    # events); these methods are the only place that knows it.
+    def set_viewport(self, width, height, scale=1, mobile=False):
+        """The page's viewport as a device of width x height CSS pixels at a device
+        scale; a mobile one lays the page out by its viewport tag, as phones and tablets do."""
+        portrait = height > width
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
+            "screenWidth": width, "screenHeight": height,
+            "screenOrientation": {"type": "portraitPrimary" if portrait else "landscapePrimary",
+                                  "angle": 0 if portrait else 90}})
+
+    def reset_viewport(self):
+        self.cdp("Emulation.clearDeviceMetricsOverride")
+
+    def touch_screen(self, on=True):
+        """Makes the page see a touch screen (touch events, pointers of type touch)."""
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": on, "maxTouchPoints": 5})
+
+    def _touch(self, kind, points, after):
+        """One touch event, stamped `after` seconds past the one before (or now, when
+        that is later): the engine judges taps, double taps and flings by these times,
+        so a busy machine delivers a gesture later but never slower."""
+        self._touch_clock = max(time.time(), getattr(self, "_touch_clock", 0) + after)
+        self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points, "timestamp": self._touch_clock})
+
+    def finger_down(self, x, y, after=0.3):
+        self._touch("touchStart", [{"x": x, "y": y}], after)
+
+    def finger_move(self, x, y, after=0.03):
+        self._touch("touchMove", [{"x": x, "y": y}], after)
+
+    def finger_up(self, after=0.04):
+        self._touch("touchEnd", [], after)
+
+    def tap_at(self, x, y, count=1):
+        """count taps at one point, each 40 ms long and 120 ms after the one before."""
+        for i in range(count):
+            self.finger_down(x, y, 0.3 if i == 0 else 0.12)
+            self.finger_up(0.04)
+
+    def tap(self, cid, count=1):
+        x, y = self.center(cid)
+        self.tap_at(x, y, count)
 
 
 def run(checks, site_dir, diagnosis_dir, env=None):

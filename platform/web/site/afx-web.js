@@ -51,8 +51,11 @@
     fitAll();
   }
 
-  // A window larger than the page is drawn smaller as a whole, so that all of it stays
-  // in view (a phone, a tablet in portrait); it is never drawn larger than its layout.
+  // A window larger than the page is drawn smaller as a whole, with one scale factor,
+  // so that all of it stays in view (a phone, a tablet in portrait); it is never drawn
+  // larger than its layout, and a window the page holds keeps its exact size. The page
+  // is the layout viewport: an on-screen keyboard, which narrows only the visual one,
+  // leaves the dialog as it is.
   function fit(w) {
     const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
     const bw = w.root.offsetWidth, bh = w.root.offsetHeight;
@@ -64,7 +67,10 @@
   function fitAll() {
     for (const w of windows.values()) if (w.shown) fit(w);
   }
+  // Rotation and window resizes: each engine reports them through one of these.
   window.addEventListener("resize", fitAll);
+  window.addEventListener("orientationchange", fitAll);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", fitAll);
 
   function css(color) {
     return `rgb(${color & 255},${(color >> 8) & 255},${(color >> 16) & 255})`;
@@ -170,6 +176,9 @@
     }
   }
   for (const g of gestures) document.addEventListener(g, unlockAudio, true);
+  // WebKit shows a button's pressed look (:active) under a finger only on a page that
+  // listens to touches.
+  document.addEventListener("touchstart", () => {}, { passive: true });
 
   function hookWindowEvents(w) {
     const root = w.root;

@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+"""Both pages under a finger, on a tablet's and a phone's screen (mobile viewports with
+touch events, as an iPad, a Chromebook in tablet mode or a phone held sideways): the page
+is laid out at the device's own width and scale, and tells the engine that a finger on
+it only taps (no double-tap zoom, no panning, no callout, no text selection); a tap on a
+button is one click at once, a double tap two clicks and no zoom; a swipe over the
+keypad moves nothing; dragging across the keypad selects no text; a long press on a
+button opens no menu and selects nothing, one on the dialog's background opens the
+system menu while the finger is down.
+
+    touch.py SITE_DIR DIAGNOSIS_DIR
+"""
+import sys
+
+from web_common import By, Failure, run
+
+# The drill's controls (voice_drill/res/pimo.rc).
+def left(r): return 1007 + r
+def answer(r): return 1025 + r
+def digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
+def table(t): return 1036 if t == 1 else 998 + t
+
+
+SHEET_CLEAR9 = 1134
+
+
+def sheet_answer(t, m): return 1000 + 9 * (t - 2) + (m - 1)
+
+
+# (name, width, height, device scale) of the screens a finger is tested on.
+DEVICES = [("tablet", 1180, 820, 2), ("phone sideways", 844, 390, 3)]
+
+
+def on_device(s, device, page=""):
+    _, w, h, scale = device
+    s.set_viewport(w, h, scale=scale, mobile=True)
+    s.touch_screen()
+    s.open(page)
+    # What the page is given of the gestures (a script watching, as a test would; the
+    # program's own handling is unchanged).
+    s.js("""window.seen = {down: 0};
+            addEventListener('pointerdown', (e) => { seen.down = e.timeStamp; }, true);""")
+
+
+def held_for(s, ms):
+    return s.js("return performance.now() - seen.down > arguments[0]", ms)
+
+
+def page_state(s):
+    return s.js("""return {scale: visualViewport.scale, x: scrollX, y: scrollY,
+                           vx: visualViewport.pageLeft, vy: visualViewport.pageTop,
+                           selected: String(getSelection()), menus: document.querySelectorAll('.afx-menu').length}""")
+
+
+def unmoved(s, what):
+    st = page_state(s)
+    if (st["scale"], st["x"], st["y"], st["vx"], st["vy"]) != (1, 0, 0, 0, 0):
+        raise Failure("%s moved or zoomed the page: %r" % (what, st))
+    return st
+
+
+def what_the_engine_is_told(s):
+    """The viewport tag and the touch actions of the page and of every control: on a
+    real device these decide whether a tap waits for a second one, and whether a
+    double tap zooms (an emulated touch screen has no such gestures to show it)."""
+    return s.js("""
+        const bad = [];
+        const meta = document.querySelector('meta[name=viewport]');
+        const tag = meta ? meta.content.replace(/ /g, '') : '';
+        if (!tag.includes('width=device-width') || !tag.includes('initial-scale=1')) bad.push('viewport ' + tag);
+        const taps = ['manipulation', 'pinch-zoom', 'none'];
+        // A touch action holds for the element and everything inside it.
+        const tapsOnly = (el) => {
+            for (; el; el = el.parentElement) if (taps.includes(getComputedStyle(el).touchAction)) return true;
+            return false;
+        };
+        for (const el of [document.body, ...document.querySelectorAll('.afx-window, [data-item]')]) {
+            const cs = getComputedStyle(el);
+            const what = el.dataset && el.dataset.id ? 'control ' + el.dataset.id : el.className || el.tagName;
+            if (!tapsOnly(el)) bad.push(what + ' touch-action ' + cs.touchAction);
+            if (el.closest('.afx-window') && !el.closest('.afx-edit') && cs.userSelect !== 'none'
+                && cs.webkitUserSelect !== 'none')
+                bad.push(what + ' user-select ' + cs.userSelect);
+            if (el.closest('.afx-window') && 'webkitTouchCallout' in cs && cs.webkitTouchCallout !== 'none')
+                bad.push(what + ' touch callout ' + cs.webkitTouchCallout);
+        }
+        return bad;""")
+
+
+def taps_are_clicks_and_nothing_zooms(s):
+    for device in DEVICES:
+        on_device(s, device)
+        bad = what_the_engine_is_told(s)
+        if bad:
+            raise Failure("on the %s the page lets a finger do more than tap: %s" % (device[0], bad[:8]))
+        # Laid out at the device's width, at its own scale.
+        unmoved(s, "opening the page")
+        width = s.js("return document.documentElement.clientWidth")
+        if width != device[1]:
+            raise Failure("on the %s the page is laid out %d wide, not %d" % (device[0], width, device[1]))
+        s.tap(table(3))
+        s.wait(lambda: s.text(left(1)) == "3", "table 3 after a tap on the %s" % device[0])
+        # One tap, one digit: the click comes without waiting to see whether a second
+        # tap follows.
+        s.tap(digit(1, 5))
+        s.wait(lambda: s.text(answer(1)) == "5", "one digit after a tap on the %s" % device[0])
+        # Two taps in quick succession are two presses, not a zoom; three are three.
+        s.tap(digit(2, 7), count=2)
+        s.wait(lambda: s.text(answer(2)) == "77", "two digits after a double tap on the %s" % device[0])
+        s.tap(digit(3, 1), count=3)
+        s.wait(lambda: s.text(answer(3)) == "111", "three digits after three taps on the %s" % device[0])
+        if s.text(answer(1)) != "5":
+            raise Failure("line 1 changed to %r by taps elsewhere" % s.text(answer(1)))
+        unmoved(s, "tapping the keypad on the %s" % device[0])
+        # A double tap on the page beside the dialog does not zoom either.
+        s.tap_at(2, 2, count=2)
+        s.js("return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        unmoved(s, "a double tap beside the dialog on the %s" % device[0])
+    print("ok: on a tablet and a phone, a tap is one digit, a double tap two, three taps three; nothing zooms or scrolls")
+
+
+def swipes_and_drags_over_the_keypad(s):
+    on_device(s, DEVICES[0])
+    s.tap(table(4))
+    s.wait(lambda: s.text(left(1)) == "4", "table 4 after a tap")
+    # A finger that slides over the keypad presses nothing and moves nothing.
+    x, y = s.center(digit(5, 2))
+    s.finger_down(x, y)
+    for i in range(1, 11):
+        s.finger_move(x + 4 * i, y - 30 * i)
+    s.finger_move(x + 40, y - 300, after=0.3)  # the finger comes to rest before it lifts: no fling
+    s.finger_up()
+    s.tap(digit(5, 0))
+    s.wait(lambda: s.text(answer(5)) == "0", "the tap after the swipe, and the swipe itself pressing nothing")
+    unmoved(s, "a swipe over the keypad")
+    # Dragging from the first label of the dialog to its last, across the keypad,
+    # selects no text.
+    labels = s.topmost().find_elements(By.CSS_SELECTOR, ".afx-static:not([hidden])")
+    (x0, y0), (x1, y1) = s.center(labels[0]), s.center(labels[-1])
+    s.drag(x0, y0, x1, y1)
+    st = unmoved(s, "a drag across the keypad")
+    if st["selected"]:
+        raise Failure("a drag across the keypad selected %r" % st["selected"][:40])
+    print("ok: a swipe over the keypad moves and presses nothing; a drag across it selects no text")
+
+
+def long_presses(s):
+    on_device(s, DEVICES[0], "pimox.html")
+    s.wait(lambda: s.js("return document.title") == "九九練習問題", "the sheet's title")
+    s.tap(sheet_answer(2, 5))
+    s.wait(lambda: s.focused_id() == sheet_answer(2, 5), "the answer field focused by a tap")
+    s.keys("10")
+    s.wait(lambda: s.text(sheet_answer(2, 5)) == "10", "10 typed after the tap")
+    # A long press on a button (クリア9, of a table still empty) opens no menu and
+    # selects nothing.
+    x, y = s.center(SHEET_CLEAR9)
+    s.finger_down(x, y)
+    s.wait(lambda: held_for(s, 1000), "a finger held on クリア9 for a second")
+    s.finger_up()
+    st = unmoved(s, "a long press on a button")
+    if st["selected"] or st["menus"]:
+        raise Failure("a long press on a button selected %r and opened %d menus" % (st["selected"], st["menus"]))
+    # A long press on the dialog's background opens the system menu, once, while the
+    # finger is still down.
+    client = s.topmost().find_element(By.CSS_SELECTOR, ".afx-client")
+    x, y = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left + 440, b.top + 150]", client)
+    s.finger_down(x, y)
+    s.wait(lambda: len(s.d.find_elements(By.CSS_SELECTOR, ".afx-menu")) == 1, "the menu under a held finger")
+    s.wait(lambda: held_for(s, 1500), "the finger held on the background")
+    s.finger_up()
+    st = unmoved(s, "a long press on the background")
+    if st["menus"] != 1 or st["selected"]:
+        raise Failure("after a long press on the background: %r" % st)
+    labels = [e.text.split("\n")[0] for e in s.d.find_elements(By.CSS_SELECTOR, ".afx-menu-item")]
+    if not labels or labels[-1] != "バージョン情報 pimox(A)...":
+        raise Failure("the menu holds %r" % labels)
+    s.tap_at(3, 3)
+    s.wait(lambda: not s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the menu closed by a tap beside it")
+    if s.text(sheet_answer(2, 5)) != "10":
+        raise Failure("the answer is %r after the long presses" % s.text(sheet_answer(2, 5)))
+    print("ok: a long press selects nothing and opens no menu on a button, and opens the system menu on the background")
+
+
+def on_a_device(checks):
+    """Each check on an emulated device; the browser gets its own screen back after it."""
+    def wrap(check):
+        def wrapped(s):
+            try:
+                check(s)
+            finally:
+                s.touch_screen(False)
+                s.reset_viewport()
+        wrapped.__name__ = check.__name__
+        return wrapped
+    return [wrap(c) for c in checks]
+
+
+if __name__ == "__main__":
+    run(on_a_device([taps_are_clicks_and_nothing_zooms, swipes_and_drags_over_the_keypad, long_presses]),
+        sys.argv[1], sys.argv[2])
