@@ -20,14 +20,17 @@ PICTURE = """
     const ws = [...document.querySelectorAll('.afx-window:not([hidden])')];
     ws.sort((a, b) => Number(a.style.zIndex) - Number(b.style.zIndex));
     const w = ws[ws.length - 1];
+    // The text as drawn; engines end a button's or a flex item's text with line breaks
+    // of their own.
+    const drawn = (e) => e.innerText.trim().split(/\s+/).join(' ');
     const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
     const controls = {};
     for (const e of w.querySelectorAll('[data-id]')) {
       if (e.hidden) continue;
       const i = e.querySelector('input');
-      controls[e.dataset.id] = {rect: box(e), text: i ? i.value : e.innerText};
+      controls[e.dataset.id] = {rect: box(e), text: i ? i.value : drawn(e)};
     }
-    return {title: document.title, caption: w.querySelector('.afx-title').innerText, window: box(w),
+    return {title: document.title, caption: drawn(w.querySelector('.afx-title')), window: box(w),
             client: box(w.querySelector('.afx-client')), font: getComputedStyle(w.querySelector('.afx-client')).font,
             controls};"""
 
@@ -40,7 +43,7 @@ def version_dialog(s):
     s.wait(lambda: s.js("return document.title") == "バージョン情報 pimox", "the version dialog")
 
 
-# (what, page, how to reach the dialog from the page's first one)
+# (what, page, how to reach the dialog from the one before)
 DIALOGS = [("the drill", "index.html", None), ("the sheet", "pimox.html", None),
            ("the version dialog", "pimox.html", version_dialog)]
 
@@ -49,15 +52,18 @@ def pictures(engine, site, diagnosis_dir):
     web_common.ENGINE = engine
     s = Session(site, diagnosis_dir)
     try:
+        # The site's worker installed and in charge first: a page it takes over while
+        # a picture is taken loads again.
+        s.open("index.html")
+        s.js_async("if ('serviceWorker' in navigator) await navigator.serviceWorker.ready; return true;")
         out = {}
         for what, page, reach in DIALOGS:
-            s.open(page)
-            if reach:
+            if not reach:
+                s.open(page)
+            else:  # from the dialog of the picture before
                 reach(s)
             p = s.js(PICTURE)
-            p["units"] = s.js("const c = document.createElement('canvas').getContext('2d'); c.font = arguments[0];"
-                              "const m = c.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');"
-                              "return [m.width, m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];", p["font"])
+            p["units"] = s.js("return AfxWeb.measureFont(arguments[0])", p["font"])
             out[what] = p
             s.screenshot(os.path.join(diagnosis_dir, "%s-%s.png" % (page.split(".")[0] + ("-version" if reach else ""), engine)))
         return out
@@ -89,7 +95,10 @@ def main():
         web_common.skip_unless_browser()
     site = Site(site_dir)
     try:
-        taken = {e: pictures(e, site, diagnosis_dir) for e in ENGINES}
+        taken = {}
+        for e in ENGINES:
+            taken[e] = pictures(e, site, diagnosis_dir)
+            print("%s: %s" % (e, ", ".join("%s %d controls" % (w, len(p["controls"])) for w, p in taken[e].items())))
     finally:
         site.close()
     failed = 0

@@ -42,6 +42,7 @@ PREFS = {
     "browser.link.open_newwindow": 3,
 }
 
+COMMAND_TIMEOUT = 200
 E = r"([^/]+)"
 # (HTTP method, path after /session/ID, Marionette command, parameters from the path).
 ROUTES = [
@@ -87,7 +88,7 @@ ROUTES = [(m, re.compile("^/session/[^/]+%s$" % p), c, names) for m, p, c, names
 
 
 class MarionetteBridge:
-    def __init__(self, binary, profile, env, timeout=60):
+    def __init__(self, binary, profile, env, timeout=120):
         self.profile = profile
         os.makedirs(profile, exist_ok=True)
         with open(os.path.join(self.profile, "user.js"), "w") as f:
@@ -127,6 +128,9 @@ class MarionetteBridge:
                 sock = socket.create_connection(("127.0.0.1", port), timeout=timeout)
                 self.sock_file = sock.makefile("rb")
                 self._read_message()  # the server's greeting
+                # Marionette bounds its own commands (page loads, scripts); this bounds the
+                # rest, generously: a new session on a busy machine took over a minute.
+                sock.settimeout(COMMAND_TIMEOUT)
                 return sock
             except (OSError, ValueError) as e:
                 last = e
@@ -152,7 +156,10 @@ class MarionetteBridge:
             data = json.dumps([0, self.next_id, name, params or {}]).encode("utf-8")
             self.sock.sendall(b"%d:%s" % (len(data), data))
             while True:
-                reply = self._read_message()
+                try:
+                    reply = self._read_message()
+                except socket.timeout:
+                    raise TimeoutError("Marionette did not answer %s within %d s" % (name, COMMAND_TIMEOUT))
                 if reply[0] == 1 and reply[1] == self.next_id:
                     return reply[2], reply[3]
 

@@ -115,7 +115,8 @@ def version_dialog_from_the_menu(s):
     # The sheet beneath takes nothing while the version dialog is open.
     if not s.js("return arguments[0].inert", sheet):
         raise Failure("the sheet is not inert under the version dialog")
-    ActionChains(s.d).move_to_element(s.control(answer(2, 1), sheet)).click().send_keys("5").perform()
+    s.click_point(*s.center(s.control(answer(2, 1), sheet)))
+    s.keys("5")
     s.keys(Keys.ENTER)
     s.wait(lambda: s.js("return document.title") == "九九練習問題", "the version dialog closed")
     if [s.text(answer(t, m)) for t in range(2, 10) for m in range(1, 10)] != answers:

@@ -33,12 +33,17 @@ add_test(NAME web_touch COMMAND ${_web_run} ${_web_tests}/touch.py ${_web}/site 
 set_tests_properties(web_touch PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
 
 # The same browser paths in the other two engines.
-foreach(_engine firefox)
+foreach(_engine firefox webkit)
   foreach(_path drill sheet)
     add_test(NAME web_${_path}_${_engine} COMMAND ${_web_run} ${_web_tests}/${_path}.py ${_web}/site ${_web}/diagnosis/${_engine})
   endforeach()
   foreach(_path drill sheet)
-    set_tests_properties(web_${_path}_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300
+    set_tests_properties(web_${_path}_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600
                          ENVIRONMENT AFX_WEB_ENGINE=${_engine})
   endforeach()
 endforeach()
+
+# The pictures of both dialogs (and the sheet's version dialog) in the three engines:
+# the same rectangles to the pixel at scale 1, the same texts.
+add_test(NAME web_engines COMMAND ${_web_run} ${_web_tests}/compare.py ${_web}/site ${_web}/diagnosis/engines)
+set_tests_properties(web_engines PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600)

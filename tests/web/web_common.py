@@ -84,6 +84,7 @@ def private_env(folder, extra=None):
     # GLib's settings in memory: nothing for dconf to write.
     env["GSETTINGS_BACKEND"] = "memory"
     env["NO_AT_BRIDGE"] = "1"
+    env["MESA_SHADER_CACHE_DISABLE"] = "true"
     env.update(extra or {})
     return env
 
@@ -149,6 +150,7 @@ class Session:
             self._stop()
             raise
         self.d.set_script_timeout(TIMEOUT)
+        self.first_window = self.d.current_window_handle
         self.size_window(*WINDOW)
         self.console = []
 
@@ -200,11 +202,13 @@ class Session:
         self._stop()
 
     def keep_one_tab(self):
-        handles = self.d.window_handles
-        for h in handles[1:]:
-            self.d.switch_to.window(h)
-            self.d.close()
-        self.d.switch_to.window(handles[0])
+        """Closes every window but the session's first (engines list them in orders of
+        their own), which no script may close."""
+        for h in self.d.window_handles:
+            if h != self.first_window:
+                self.d.switch_to.window(h)
+                self.d.close()
+        self.d.switch_to.window(self.first_window)
 
     # -- pages and windows
     def open(self, page=""):
@@ -232,16 +236,28 @@ class Session:
         return self.d.execute_cdp_cmd(cmd, params or {})
 
     def size_window(self, width, height):
-        """Sizes the window so that its page (the layout viewport) is WIDTH x HEIGHT."""
-        self.d.set_window_size(width, height)
-        for _ in range(3):
-            w, h = self.js("return [window.innerWidth, window.innerHeight]")
-            if (w, h) == (width, height):
-                return
-            r = self.d.get_window_size()
-            self.d.set_window_size(r["width"] + width - w, r["height"] + height - h)
-        raise Failure("the page is %r, not %d x %d, in a window of %r" % (
-            self.js("return [window.innerWidth, window.innerHeight]"), width, height, self.d.get_window_size()))
+        """Sizes the window so that its page (the layout viewport) is WIDTH x HEIGHT:
+        the window's own bars (measured, then remembered) are added. A new size reaches
+        the page a while after the browser took it, so each try waits for the page to
+        show it, and the bars are measured again only when it does not."""
+        want = [width, height]
+        if self.js("return [window.innerWidth, window.innerHeight]") == want:
+            return
+        bars = getattr(self, "_bars", [0, 0])
+        for attempt in range(4):
+            outer = [w + b for w, b in zip(want, bars)]
+            self.d.set_window_size(*outer)
+            end = time.monotonic() + (TIMEOUT if attempt == 3 else 3)
+            while time.monotonic() < end:
+                inner = self.js("return [window.innerWidth, window.innerHeight]")
+                if inner == want:
+                    self._bars = bars
+                    return
+                time.sleep(0.05)
+            got = self.js("return [window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight]")
+            bars = [got[0] - got[2], got[1] - got[3]]
+        self.diagnose("the page at %d x %d" % (width, height))
+        raise Failure("the page is %r, not %d x %d, in a window of %r" % (inner, width, height, outer))
 
     def screenshot(self, path):
         self.d.save_screenshot(path)
@@ -323,6 +339,13 @@ class Session:
     def right_click_at(self, cid_or_el, dx=0, dy=0):
         el = cid_or_el if not isinstance(cid_or_el, int) else self.control(cid_or_el)
         ActionChains(self.d).move_to_element_with_offset(el, dx, dy).context_click().perform()
+
+    def click_point(self, x, y):
+        """A click at a point of the viewport, on whatever lies there (WebKit refuses to
+        aim at an element another one covers)."""
+        a = ActionChains(self.d)
+        a.w3c_actions.pointer_action.move_to_location(int(x), int(y)).click()
+        a.perform()
 
     def drag(self, x0, y0, x1, y1):
         """The mouse pressed at one point of the viewport and released at another."""
