@@ -1,26 +1,35 @@
 #!/usr/bin/python3
-"""Figures of the web build, measured in headless Chromium (run by bench/web_bench.sh,
-inside the private PulseAudio server of tests/fixtures/pulse-server.sh):
+"""Figures of the web build, per browser engine (headless Chromium; the other engines
+where tests/web/web_common.py can drive them), run by bench/web_bench.sh inside the
+private PulseAudio server of tests/fixtures/pulse-server.sh. The site is served by the
+counting host of bench/web_visits.py (tools/web_serve.py, gzip as static hosts serve it).
 
-1. Transfer size of each page: every file it loads, gzip'd (level 6, as static hosts
-   serve them) and as stored.
-2. Navigation to the first painted dialog: the page's first contentful paint (the
+1. Navigation to the first painted dialog: the page's first contentful paint (the
    browser's own "first-contentful-paint" entry: the dialog's text is the first
-   content each page paints), median of N loads, for the drill's page and for a
-   hand-written HTML page holding the same 197 controls as plain elements placed by a
-   style sheet, with no script at all (the browser's twin of bench/raw_dialog.cpp,
-   written into a scratch folder from the drill's resource script), and their ratio.
-3. Click on "音声" to its first sample: from the DevTools protocol's mouse release on
-   "音声" of line 1 (table 7, recording 408) to the first non-silent frame that a
-   recorder of the null sink's monitor reads, both on this process's monotonic clock;
-   median of N runs after one warm-up. The figure includes the page's event queue, the
-   program's handler, Web Audio's start, Chromium's output buffer and the sound
-   server; it is above the true figure by the hand-over of the sample to this
-   recorder (2 ms fragments). Recording 408 begins with 50 ms of silence, included.
+   content each page paints), median of N loads:
+   - cold: each load in a fresh profile (empty HTTP cache, no service worker);
+   - from the service worker's cache: loads of a profile the worker already serves;
+   - for comparison, a hand-written HTML page holding the same 197 controls as plain
+     elements placed by a style sheet, with no script at all (the browser's twin of
+     bench/raw_dialog.cpp, written into a scratch folder from the drill's resource
+     script), from the HTTP cache; and the sheet's page.
+2. Bytes the host sends (bodies and headers as sent): on a first visit until the dialog
+   is painted, on the whole first visit (the worker's copy of the site included, once it
+   is active) and on a second visit.
+3. Click on a voice button to its first sample: from the DevTools protocol's mouse
+   release on the button to the first non-silent frame that a recorder of the null
+   sink's monitor reads, both on this process's monotonic clock; median of N presses:
+   - a recording not here yet, fetched from the host by range on the press (a first
+     visit, before the worker serves the page): "音声" and "正解" of the nine lines of
+     table 7, one press each (at most 18);
+   - a recording already loaded: "音声" of line 1 of table 7 again and again.
+   The figure includes the page's event queue, the program's handler, Web Audio's
+   start, Chromium's output buffer and the sound server; it is above the true figure by
+   the hand-over of the sample to this recorder (2 ms fragments). The recordings begin
+   with about 50 ms of silence, included.
 
     web_bench.py SITE_DIR [RUNS]
 """
-import gzip
 import os
 import re
 import shutil
@@ -33,27 +42,13 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
-from web_common import Session, Site, skip_unless_browser  # noqa: E402
+sys.path.insert(0, HERE)
+from web_common import DRILL, Session, skip_unless_browser  # noqa: E402
+from web_visits import LoopbackSite, taken  # noqa: E402
 
-PAGES = {
-    "drill (index.html)": ["index.html", "afx-web.js", "afx-web.css", "pimo.js", "pimo.wasm", "pimo.res", "pimo.ico"],
-    "sheet (pimox.html)": ["pimox.html", "afx-web.js", "afx-web.css", "pimox.js", "pimox.wasm", "pimox.res",
-                           "pimox.ico"],
-}
-
-
-def sizes(site):
-    print("transfer size per page (gzip -6 / as stored):")
-    for page, files in PAGES.items():
-        total_gz = total = 0
-        parts = []
-        for f in files:
-            data = open(os.path.join(site, f), "rb").read()
-            gz = len(gzip.compress(data, 6))
-            total += len(data)
-            total_gz += gz
-            parts.append("%s %.0f KB" % (f, gz / 1024))
-        print("  %-20s %7.0f KB / %7.0f KB   (%s)" % (page, total_gz / 1024, total / 1024, ", ".join(parts)))
+TABLE_7 = DRILL["IDC_TABLE7"]
+VOICE = [DRILL["IDC_VOICE%d" % r] for r in range(1, 10)]      # "音声" of lines 1 to 9
+CORRECT = [DRILL["IDC_CORRECT%d" % r] for r in range(1, 10)]  # "正解" of lines 1 to 9
 
 
 def raw_page(site, folder):
@@ -86,14 +81,21 @@ def raw_page(site, folder):
     return len(controls)
 
 
-def first_paint(s, page, runs):
-    times = []
-    for _ in range(runs):
-        s.d.get(s.site.url + page)
-        t = s.wait(lambda: s.js("const e = performance.getEntriesByName('first-contentful-paint')[0];"
-                                "return e ? e.startTime : null"), "the first contentful paint of " + page)
-        times.append(t)
-    return statistics.median(times)
+def first_paint(s, page):
+    s.d.get(s.site.url + page)
+    return s.wait(lambda: s.js("const e = performance.getEntriesByName('first-contentful-paint')[0];"
+                               "return e ? e.startTime : null"), "the first contentful paint of " + page)
+
+
+def painted(s):
+    s.wait(lambda: s.js("return document.documentElement.dataset.painted === '1'"), "the dialog painted")
+
+
+def worker_active(s):
+    s.wait(lambda: s.js_async("const r = await navigator.serviceWorker.getRegistration();"
+                              "return !!(r && r.active && r.active.state === 'activated' && "
+                              "navigator.serviceWorker.controller !== undefined);"),
+           "the service worker active", timeout=120)
 
 
 class Onsets:
@@ -126,64 +128,113 @@ class Onsets:
         self.proc.wait(5)
 
 
-def click_to_sound(s, runs):
-    s.d.get(s.site.url)
-    s.wait(lambda: s.js("return document.documentElement.dataset.painted === '1'"), "the drill")
-    s.click(1005)  # table 7
-    s.wait(lambda: s.text(1008) == "7", "table 7")
-    r = s.js("const b = document.querySelector('[data-id=\"1243\"]').getBoundingClientRect();"
-             "return [b.left + b.width / 2, b.top + b.height / 2]")
-    rec = Onsets()
-    figures = []
+def press(s, rec, cid):
+    """Mouse release on control cid to the first onset at the sink, in ms; waits until
+    the recording has ended and 200 ms of silence followed."""
+    r = s.js("const b = document.querySelector('[data-id=\"%d\"]').getBoundingClientRect();"
+             "return [b.left + b.width / 2, b.top + b.height / 2]" % cid)
+    before = len(rec.onsets)
+    point = {"x": r[0], "y": r[1], "button": "left", "clickCount": 1}
+    s.cdp("Input.dispatchMouseEvent", dict(point, type="mousePressed"))
+    s.cdp("Input.dispatchMouseEvent", dict(point, type="mouseReleased"))
+    clicked = time.monotonic()
+    end = clicked + 10
+    while len(rec.onsets) == before and time.monotonic() < end:
+        time.sleep(0.002)
+    if len(rec.onsets) == before:
+        raise SystemExit("no sound reached the sink")
+    time.sleep(1.9)  # the longest recording (1.6 s) and 200 ms of silence after it
+    return (rec.onsets[before] - clicked) * 1000
+
+
+def table(s, cid, number):
+    s.click(cid)
+    s.wait(lambda: s.text(DRILL["IDC_LEFT1"]) == number, "table " + number)
+
+
+def median(xs):
+    return "%.0f ms (min %.0f, max %.0f)" % (statistics.median(xs), min(xs), max(xs))
+
+
+def engine_figures(name, open_session, site, runs, sound):
+    print("== %s" % name)
+    # Cold loads, each in a fresh profile; the last profile stays for the rest.
+    cold = []
+    for i in range(runs):
+        s = open_session(site)
+        taken()
+        cold.append(first_paint(s, ""))
+        painted(s)
+        usable = taken()
+        if i < runs - 1:
+            s.close()
+    print("navigation to the first painted dialog, cold (median of %d): %s" % (runs, median(cold)))
+    print("bytes until the dialog is painted, first visit: %.0f KB in %d responses" % (usable[0] / 1024, usable[1]))
     try:
-        time.sleep(2.5)
-        for i in range(runs + 1):
-            before = len(rec.onsets)
-            point = {"x": r[0], "y": r[1], "button": "left", "clickCount": 1}
-            s.cdp("Input.dispatchMouseEvent", dict(point, type="mousePressed"))
-            clicked = time.monotonic()
-            s.cdp("Input.dispatchMouseEvent", dict(point, type="mouseReleased"))
-            end = time.monotonic() + 10
-            while len(rec.onsets) == before and time.monotonic() < end:
-                time.sleep(0.005)
-            if len(rec.onsets) == before:
-                raise SystemExit("no sound reached the sink")
-            if i:
-                figures.append((rec.onsets[before] - clicked) * 1000)
-            time.sleep(1.8)  # the recording (1 s) and 200 ms of silence after it
+        fetched = []
+        if sound:
+            rec = Onsets()
+            try:
+                time.sleep(2.5)
+                table(s, TABLE_7, "7")
+                for cid in (VOICE + CORRECT)[:runs]:
+                    fetched.append(press(s, rec, cid))
+            finally:
+                rec.stop()
+        worker_active(s)
+        time.sleep(1)
+        first = taken()
+        first = (first[0] + usable[0], first[1] + usable[1])
+        print("bytes of the whole first visit (the worker's copy of the site included): %.0f KB in %d responses"
+              % (first[0] / 1024, first[1]))
+        cached = [first_paint(s, "") for _ in range(runs)]
+        painted(s)
+        time.sleep(1)
+        second = taken()
+        print("navigation to the first painted dialog from the worker's cache (median of %d): %s"
+              % (runs, median(cached)))
+        print("bytes of a second visit: %.1f KB in %d responses (%d loads)" % (second[0] / 1024, second[1], runs))
+        sheet = [first_paint(s, "pimox.html") for _ in range(runs)]
+        print("the sheet's page from the worker's cache (median of %d): %s" % (runs, median(sheet)))
+        first_paint(s, "raw/raw.html")
+        raw = [first_paint(s, "raw/raw.html") for _ in range(runs)]
+        print("a hand-written page of the same controls, from the HTTP cache (median of %d): %s"
+              % (runs, median(raw)))
+        if sound:
+            print("click to the first sample, a recording fetched on the press (median of %d): %s"
+                  % (len(fetched), median(fetched)))
+            first_paint(s, "")
+            painted(s)
+            rec = Onsets()
+            try:
+                time.sleep(2.5)
+                table(s, TABLE_7, "7")
+                loaded = [press(s, rec, VOICE[0]) for _ in range(runs + 1)][1:]
+            finally:
+                rec.stop()
+            print("click to the first sample, a recording already loaded (median of %d): %s"
+                  % (len(loaded), median(loaded)))
+        else:
+            print("click to sound: not measured (no PULSE_SERVER; run bench/web_bench.sh)")
     finally:
-        rec.stop()
-    return figures
+        s.close()
 
 
 def main():
     skip_unless_browser()
     site_dir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-    sizes(site_dir)
     scratch = tempfile.mkdtemp(prefix="afx-web-bench-")
     try:
-        for f in os.listdir(site_dir):
-            shutil.copy(os.path.join(site_dir, f), scratch)
-        count = raw_page(site_dir, os.path.join(scratch, "raw"))
-        site = Site(scratch)
-        s = Session(site, os.path.join(scratch, "diagnosis"))
+        shutil.copytree(site_dir, scratch, dirs_exist_ok=True)
+        raw_page(site_dir, os.path.join(scratch, "raw"))
+        site = LoopbackSite(scratch)
+        diagnosis = os.path.join(scratch, "diagnosis")
+        engines = [("Chromium", lambda site: Session(site, diagnosis))]
         try:
-            first_paint(s, "", 1)  # warm the caches
-            first_paint(s, "raw/raw.html", 1)
-            drill = first_paint(s, "", runs)
-            raw = first_paint(s, "raw/raw.html", runs)
-            sheet = first_paint(s, "pimox.html", runs)
-            print("navigation to first painted dialog (median of %d): drill %.0f ms, hand-written page of the same "
-                  "%d controls %.0f ms, ratio %.2f; sheet %.0f ms" % (runs, drill, count, raw, drill / raw, sheet))
-            if os.environ.get("PULSE_SERVER"):
-                f = click_to_sound(s, runs)
-                print("click on 音声 to its first sample (median of %d): %.1f ms (min %.1f, max %.1f)"
-                      % (len(f), statistics.median(f), min(f), max(f)))
-            else:
-                print("click to sound: not measured (no PULSE_SERVER; run bench/web_bench.sh)")
+            for name, open_session in engines:
+                engine_figures(name, open_session, site, runs, bool(os.environ.get("PULSE_SERVER")))
         finally:
-            s.close()
             site.close()
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

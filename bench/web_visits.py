@@ -49,6 +49,7 @@ class Counted(web_serve.Handler):
 class LoopbackSite:
     def __init__(self, folder):
         Counted.root = folder
+        web_serve.precompress(folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Counted)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()

@@ -1,6 +1,6 @@
 # The static site of the web build: the drill's page (index.html) and the sheet's
 # (pimox.html) with their web app manifests and icons, each program's .js, .wasm and
-# .res, the pages' shared scripts, style and fonts, and the service worker that keeps the site
+# .res with the .res file's directory (.res.idx, see tools/web_res_index.py), the pages' shared scripts, style and fonts, and the service worker that keeps the site
 # for use offline, gathered in ${CMAKE_BINARY_DIR}/site. Any static web server can
 # serve the folder as it is.
 set(_web ${CMAKE_SOURCE_DIR}/platform/web/site)
@@ -27,15 +27,18 @@ foreach(f afx-site.js afx-web.js afx-web.css)
                      DEPENDS ${_web}/${f} VERBATIM)
   list(APPEND _site_files ${_site}/${f})
 endforeach()
+# The page reads a program's .res file by ranges, the directory of its entries first.
 foreach(program pimo pimox)
   get_target_property(_res ${program} AFX_RESOURCE_FILE)
   add_custom_command(
-    OUTPUT ${_site}/${program}.js ${_site}/${program}.wasm ${_site}/${program}.res
+    OUTPUT ${_site}/${program}.js ${_site}/${program}.wasm ${_site}/${program}.res ${_site}/${program}.res.idx
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${program}> ${_site}/${program}.js
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:${program}>/${program}.wasm ${_site}/${program}.wasm
     COMMAND ${CMAKE_COMMAND} -E copy ${_res} ${_site}/${program}.res
-    DEPENDS ${program} ${_res} VERBATIM)
-  list(APPEND _site_files ${_site}/${program}.js ${_site}/${program}.wasm ${_site}/${program}.res)
+    COMMAND ${AFX_SITE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_res_index.py ${_res} ${_site}/${program}.res.idx
+    DEPENDS ${program} ${_res} ${CMAKE_SOURCE_DIR}/tools/web_res_index.py VERBATIM)
+  list(APPEND _site_files ${_site}/${program}.js ${_site}/${program}.wasm ${_site}/${program}.res
+       ${_site}/${program}.res.idx)
 endforeach()
 # The programs' icons, for the browsers' tabs.
 foreach(icon voice_drill/res/pimo.ico practice_sheet/res/pimox.ico)

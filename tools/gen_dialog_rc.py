@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the dialog templates of the drill (130) and of the practice sheet (102).
+"""Writes the dialog templates of the drill (130) and of the practice sheet (102),
+and the header of each program that names their control identifiers.
 
-The layouts live in the tables below; the script rewrites the block between
-the BEGIN/END GENERATED markers of each resource script and leaves the rest
-of the script alone.
+The layouts and identifiers live in the tables below, and nowhere else: the
+script rewrites the block between the BEGIN/END GENERATED markers of each
+resource script (leaving the rest of the script alone) and the whole of each
+program's res/resource.h. The programs write their identifiers as numbers; the
+C++ tests include the header (and hold each program's message map to it), and
+the shell and Python tests read its #define lines (tests/support/control_ids.py,
+the IDC_ variables of tests/e2e/lib.sh).
 
-    tools/gen_dialog_rc.py           rewrite the blocks in place
-    tools/gen_dialog_rc.py --check   exit 1 if a block is out of date
+    tools/gen_dialog_rc.py                rewrite the blocks and headers in place
+    tools/gen_dialog_rc.py --check        exit 1 if any of them is out of date
+    tools/gen_dialog_rc.py --root DIR     work on the tree at DIR instead
 """
 
 import argparse
@@ -41,9 +47,14 @@ CLASS_STATIC = "CLS_STATIC"
 
 
 class Control:
-    def __init__(self, text, ident, cls, style, x, y, w, h):
+    """One control line of a template. A control that the code names has a
+    macro name and, when it belongs to a family the code walks (the nine lines,
+    the 72 problems), the family's array and its place in it."""
+
+    def __init__(self, text, ident, cls, style, x, y, w, h, name=None, family=None):
         self.text, self.ident, self.cls, self.style = text, ident, cls, style
         self.rect = (x, y, w, h)
+        self.name, self.family = name, family
 
     def line(self):
         ident = NAMED_IDS.get(self.ident, str(self.ident))
@@ -102,46 +113,70 @@ def digit_button_id(line, digit):
     return 1035 if (line, digit) == (1, 0) else 1134 + 10 * line + digit
 
 
+# Numeral buttons: the caption's digit, and L or R where two share a caption.
+def numeral_names():
+    by_x = sorted(DRILL_NUMERALS + DRILL_EXTRA_NUMERALS, key=lambda n: n[2])
+    names = {}
+    for place, (ident, cap, _) in enumerate(by_x):
+        digit = str(FULL_DIGITS.index(cap))
+        twins = [n for n in by_x if n[1] == cap]
+        if len(twins) > 1:
+            digit += "L" if twins[0][0] == ident else "R"
+        names[ident] = (digit, place)
+    return names
+
+
+DRILL_EXTRA_NUMERALS = [(1273, "４", 117), (1274, "７", 221), (1275, "９", 291)]
+
+
 def drill_controls():
     top = line_tops(DRILL_LINE_TOPS)
     lines = range(1, 10)
-    radios = {ident: (cap, x, w) for ident, cap, x, w in DRILL_RADIOS}
-    numerals = {ident: (cap, x) for ident, cap, x in DRILL_NUMERALS}
-    numerals.update({1273: ("４", 117), 1274: ("７", 221), 1275: ("９", 291)})
+    radios = {ident: (t, cap, x, w) for t, (ident, cap, x, w) in enumerate(DRILL_RADIOS, 1)}
+    numerals = {ident: (cap, x) for ident, cap, x in DRILL_NUMERALS + DRILL_EXTRA_NUMERALS}
+    numeral_name = numeral_names()
 
     def radio(ident):
-        cap, x, w = radios[ident]
-        return Control(cap, ident, CLASS_BUTTON, RADIO, x, 22, w, 8)
+        t, cap, x, w = radios[ident]
+        return Control(cap, ident, CLASS_BUTTON, RADIO, x, 22, w, 8, f"IDC_TABLE{t}", ("kTableRadio", t - 1))
 
     def numeral(ident):
         cap, x = numerals[ident]
-        return Control(cap, ident, CLASS_BUTTON, PUSH, x, 33, 12, 13)
+        suffix, place = numeral_name[ident]
+        return Control(cap, ident, CLASS_BUTTON, PUSH, x, 33, 12, 13, f"IDC_NUMERAL{suffix}", ("kNumeral", place))
+
+    def per_line(text, base, cls, style, x, col, w, h, name, family, r):
+        return Control(text, base + r, cls, style, x, top[col][r - 1], w, h, f"{name}{r}", (family, r - 1))
 
     c = [Control("終了", 2, CLASS_BUTTON, PUSH, 319, 240, 30, 14)]
     c += [radio(ident) for ident in range(1000, 1008)]
-    c += [Control("", 1007 + r, CLASS_EDIT, NUMBER_EDIT, 19, top["A"][r - 1], 13, 12) for r in lines]
-    c += [Control("", 1016 + r, CLASS_EDIT, NUMBER_EDIT, 60, top["B"][r - 1], 13, 12) for r in lines]
-    c += [Control("", 1025 + r, CLASS_EDIT, ANSWER_EDIT, 88, top["C"][r - 1], 13, 12) for r in lines]
+    c += [per_line("", 1007, CLASS_EDIT, NUMBER_EDIT, 19, "A", 13, 12, "IDC_LEFT", "kLeftEdit", r) for r in lines]
+    c += [per_line("", 1016, CLASS_EDIT, NUMBER_EDIT, 60, "B", 13, 12, "IDC_RIGHT", "kRightEdit", r) for r in lines]
+    c += [per_line("", 1025, CLASS_EDIT, ANSWER_EDIT, 88, "C", 13, 12, "IDC_ANSWER", "kAnswerEdit", r)
+          for r in lines]
     c += [Control("Ｘ", -1, CLASS_STATIC, LABEL, 42, top["D"][r - 1], 8, 8) for r in lines]
     c += [Control("＝", -1, CLASS_STATIC, LABEL, 76, top["E"][r - 1], 8, 8) for r in lines]
     for r in lines:
         for d in range(10):
             c.append(Control(FULL_DIGITS[d], digit_button_id(r, d), CLASS_BUTTON, PUSH,
-                             131 + 15 * d, top["F"][r - 1], 12, 13))
-    c += [Control("Ｃ", 1233 + r, CLASS_BUTTON, PUSH, 281, top["F"][r - 1], 12, 13) for r in lines]
-    c += [Control("音声", 1242 + r, CLASS_BUTTON, PUSH, 304, top["G"][r - 1], 21, 12) for r in lines]
-    c += [Control("正解", DRILL_CORRECT_IDS[r - 1], CLASS_BUTTON, PUSH, 328, top["G"][r - 1], 21, 12)
+                             131 + 15 * d, top["F"][r - 1], 12, 13, f"IDC_DIGIT{r}_{d}",
+                             ("kDigitButton", r - 1, d)))
+    c += [per_line("Ｃ", 1233, CLASS_BUTTON, PUSH, 281, "F", 12, 13, "IDC_CLEAR", "kClearButton", r) for r in lines]
+    c += [per_line("音声", 1242, CLASS_BUTTON, PUSH, 304, "G", 21, 12, "IDC_VOICE", "kVoiceButton", r)
+          for r in lines]
+    c += [Control("正解", DRILL_CORRECT_IDS[r - 1], CLASS_BUTTON, PUSH, 328, top["G"][r - 1], 21, 12,
+                  f"IDC_CORRECT{r}", ("kCorrectButton", r - 1))
           for r in lines]
     c.append(radio(1036))
-    c += [Control("", 1036 + r, CLASS_EDIT, VERDICT_EDIT, 107, top["B"][r - 1], 13, 12) for r in lines]
-    c.append(Control("解答", 1263, CLASS_BUTTON, PUSH, 91, 240, 29, 14))
-    c.append(Control("ALL C", 1264, CLASS_BUTTON, PUSH, 264, 240, 29, 14))
+    c += [per_line("", 1036, CLASS_EDIT, VERDICT_EDIT, 107, "B", 13, 12, "IDC_MARK", "kMarkEdit", r) for r in lines]
+    c.append(Control("解答", 1263, CLASS_BUTTON, PUSH, 91, 240, 29, 14, "IDC_JUDGE"))
+    c.append(Control("ALL C", 1264, CLASS_BUTTON, PUSH, 264, 240, 29, 14, "IDC_ALL_CLEAR"))
     c += [numeral(ident) for ident, _, _ in DRILL_NUMERALS]
     c.append(numeral(1273))
     c.append(numeral(1274))
     c.append(Control("選択", -1, CLASS_BUTTON, GROUPBOX, 15, 6, 320, 47))
     c.append(numeral(1275))
-    c.append(Control("九九練習問題", 1048, CLASS_BUTTON, PUSH, 19, 240, 54, 15))
+    c.append(Control("九九練習問題", 1048, CLASS_BUTTON, PUSH, 19, 240, 54, 15, "IDC_PRACTICE_SHEET"))
     return c
 
 
@@ -211,9 +246,11 @@ def sheet_controls():
             style = SHEET_LABEL_FIRST if m == 1 else SHEET_LABEL
             labels[(t, m)] = Control(text, -1, CLASS_STATIC, style, lx, y + SHEET_LABEL_DROP,
                                      w, SHEET_LABEL_H)
-            block_answers.append(Control("", 1000 + i, CLASS_EDIT, SHEET_ANSWER, ax, y, 16, 12))
+            block_answers.append(Control("", 1000 + i, CLASS_EDIT, SHEET_ANSWER, ax, y, 16, 12,
+                                         f"IDC_ANSWER{t}_{m}", ("kAnswerField", i)))
             my = y + (1 if (t, m) in SHEET_MARK_LOWER else 0)
-            marks.append(Control("", sheet_mark_id(i), CLASS_EDIT, SHEET_MARK, mark_x, my, 15, 12))
+            marks.append(Control("", sheet_mark_id(i), CLASS_EDIT, SHEET_MARK, mark_x, my, 15, 12,
+                                 f"IDC_MARK{t}_{m}", ("kMarkField", i)))
         answers.append(block_answers)
 
     c = [Control("終了", 2, CLASS_BUTTON, SHEET_BUTTON, 367, 275, 30, 11)]
@@ -221,7 +258,8 @@ def sheet_controls():
         c += [labels[(t, m)] for m in range(1, 10) if (t, m) != (2, 2)]
         c += answers[t - 2]
     c += sorted(marks, key=lambda ctl: ctl.ident)
-    c += [Control(cap, ident, CLASS_BUTTON, SHEET_BUTTON, 368, y, 32, 13)
+    c += [Control(cap, ident, CLASS_BUTTON, SHEET_BUTTON, 368, y, 32, 13,
+                  f"IDC_CLEAR_TABLE{cap[-1]}", ("kClearTable", int(cap[-1]) - 2))
           for ident, cap, y in SHEET_CLEAR]
     c.append(labels[(2, 2)])
     return c
@@ -242,11 +280,84 @@ def sheet_dialog():
     return head + [ctl.line() for ctl in controls] + ["END"]
 
 
+# ------------------------------------------------------------------- headers
+
+FAMILY_NOTES = {
+    "kTableRadio": "table radio buttons １ … ９",
+    "kLeftEdit": "multiplicands of lines 1 … 9",
+    "kRightEdit": "multipliers of lines 1 … 9",
+    "kAnswerEdit": "answers of lines 1 … 9",
+    "kMarkEdit": "verdicts of lines 1 … 9",
+    "kDigitButton": "digit buttons ０ … ９ of lines 1 … 9",
+    "kClearButton": "Ｃ of lines 1 … 9",
+    "kClearTable": "クリア buttons of tables 2 … 9",
+    "kVoiceButton": "音声 of lines 1 … 9",
+    "kCorrectButton": "正解 of lines 1 … 9",
+    "kNumeral": "numeral buttons, left to right",
+    "kAnswerField": "answer fields of problems 0 … 71 (t x m is 9(t-2) + m-1)",
+    "kMarkField": "mark fields of problems 0 … 71",
+}
+
+
+def family_array(name, members):
+    """A C++ array of the family's macro names, nested for a two-part index."""
+    dims = [max(m.family[k] for m in members) + 1 for k in range(1, len(members[0].family))]
+    cells = {m.family[1:]: m.name for m in members}
+    if len(cells) != len(members) or any(len(m.family) != len(members[0].family) for m in members):
+        raise SystemExit(f"family {name} has a member twice or of another shape")
+    if len(dims) == 1:
+        row = 9 if dims[0] % 9 == 0 else 6
+        out = [f"inline constexpr int {name}[{dims[0]}] = {{"]
+        for i in range(0, dims[0], row):
+            out.append("    " + ", ".join(cells[(k,)] for k in range(i, min(i + row, dims[0]))) + ",")
+        return out + ["};"]
+    out = [f"inline constexpr int {name}[{dims[0]}][{dims[1]}] = {{"]
+    for i in range(dims[0]):
+        out.append("    {" + ", ".join(cells[(i, j)] for j in range(dims[1])) + "},")
+    return out + ["};"]
+
+
+def header(program, what, template, controls, namespace):
+    named = [c for c in controls if c.name]
+    names = [c.name for c in named]
+    if len(set(names)) != len(names) or len({c.ident for c in named}) != len(named):
+        raise SystemExit(f"{program}: a control name or identifier is used twice")
+    lines = [
+        f"/* resource.h: the identifiers of {what} (template {template}) and of the controls",
+        "   its code names, for the tests and scripts (the program writes the numbers). Written",
+        "   by tools/gen_dialog_rc.py from the same tables as the template in " + program + ".rc:",
+        "   change the tables there and run it. Its --check (ctest dialog_templates) fails when",
+        "   this file or the template differ from them. */",
+        "#pragma once",
+        "",
+        f"#define IDD_{namespace.upper()}_DIALOG {template}",
+        "",
+    ]
+    lines += [f"#define {c.name} {c.ident}" for c in sorted(named, key=lambda c: c.ident)]
+    families = {}
+    for c in named:
+        if c.family:
+            families.setdefault(c.family[0], []).append(c)
+    lines += ["", "#ifdef __cplusplus", "// The families the code walks, in their own order.",
+              f"namespace {namespace} {{"]
+    for name, members in families.items():
+        lines += ["", f"// The {FAMILY_NOTES[name]}."] + family_array(name, members)
+    lines += ["", f"}}  // namespace {namespace}", "#endif", ""]
+    return "\n".join(lines)
+
+
 # ------------------------------------------------------------------- writing
 
 TARGETS = [
     ("voice_drill/res/pimo.rc", "dialog 130", drill_dialog),
     ("practice_sheet/res/pimox.rc", "dialog 102", sheet_dialog),
+]
+
+HEADERS = [
+    ("voice_drill/res/resource.h",
+     lambda: header("pimo", "the voice drill's dialog", 130, drill_controls(), "pimo")),
+    ("practice_sheet/res/resource.h",
+     lambda: header("pimox", "the practice sheet's dialog", 102, sheet_controls(), "pimox")),
 ]
 
 
@@ -267,21 +378,31 @@ def replace_block(text, name, body):
     return text[: start + len(begin)] + "\n" + "\n".join(body) + "\n" + text[stop:]
 
 
+def outputs(root):
+    """Each generated file: its path, what it holds now (None if missing), what it should."""
+    for rel, name, build in TARGETS:
+        path = root / rel
+        old = path.read_text(encoding="utf-8")
+        yield rel, path, old, replace_block(old, name, build())
+    for rel, build in HEADERS:
+        path = root / rel
+        old = path.read_text(encoding="utf-8") if path.exists() else None
+        yield rel, path, old, build()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only compare, write nothing")
+    parser.add_argument("--root", type=pathlib.Path, default=ROOT, help="the source tree")
     args = parser.parse_args()
     stale = []
-    for rel, name, build in TARGETS:
-        path = ROOT / rel
-        old = path.read_text(encoding="utf-8")
-        new = replace_block(old, name, build())
+    for rel, path, old, new in outputs(args.root):
         if new != old:
             stale.append(rel)
             if not args.check:
                 path.write_text(new, encoding="utf-8")
     if args.check and stale:
-        print("out of date: " + ", ".join(stale), file=sys.stderr)
+        print("out of date: " + ", ".join(stale) + " (tools/gen_dialog_rc.py rewrites them)", file=sys.stderr)
         return 1
     return 0
 

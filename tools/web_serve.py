@@ -3,7 +3,11 @@
 file with its type (application/wasm for .wasm), gzip'd when the browser accepts it,
 with the pages' Content-Security-Policy also sent as a header, and an ETag, so that a
 browser that asks again for a file it holds gets "304 Not Modified" while the file is
-unchanged. Prints the address.
+unchanged. A request for one range of bytes (Range: bytes=A-B, A- or -N) gets those
+bytes as stored, never compressed ("206 Partial Content"), unless its If-Range names
+another version than the file's (then the whole file, 200); a range past the end gets
+"416". The gzip'd form has an ETag of its own (as a host must give a different body).
+Prints the address.
 
     tools/web_serve.py SITE_DIR [PORT]     (PORT 0, the default, picks a free one)
 """
@@ -11,6 +15,7 @@ import gzip
 import hashlib
 import http.server
 import os
+import re
 import sys
 
 TYPES = {
@@ -19,6 +24,7 @@ TYPES = {
     ".css": "text/css; charset=utf-8",
     ".wasm": "application/wasm",
     ".res": "application/octet-stream",
+    ".idx": "application/octet-stream",
     ".ico": "image/x-icon",
     ".png": "image/png",
     ".webmanifest": "application/manifest+json",
@@ -40,8 +46,39 @@ def compressed(path, data):
     return _gzipped[key]
 
 
-def etag(data):
-    return '"%s"' % hashlib.sha256(data).hexdigest()[:20]
+def precompress(root):
+    """Compresses every file of the folder before the first request, as a static host
+    keeps its files compressed ahead: the first visit does not wait on it."""
+    for folder, _, files in os.walk(root):
+        for f in files:
+            full = os.path.join(folder, f)
+            with open(full, "rb") as fh:
+                compressed(full, fh.read())
+
+
+def etag(data, coding=""):
+    return '"%s%s"' % (hashlib.sha256(data).hexdigest()[:20], coding)
+
+
+def byte_range(header, size):
+    """(first, last) of a single-range header "bytes=A-B", "bytes=A-" or "bytes=-N" over
+    a file of `size` bytes; None for a header this host does not serve as a range (then
+    the whole file is sent), "unsatisfiable" for a range that lies past the end."""
+    m = re.fullmatch(r"bytes=(\d*)-(\d*)", header.strip())
+    if not m or m.group(1) == m.group(2) == "":
+        return None
+    if m.group(1) == "":
+        n = int(m.group(2))
+        if n == 0:
+            return "unsatisfiable"
+        return max(0, size - n), size - 1
+    first = int(m.group(1))
+    last = int(m.group(2)) if m.group(2) else size - 1
+    if m.group(2) and last < first:
+        return None
+    if first >= size:
+        return "unsatisfiable"
+    return first, min(last, size - 1)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -70,21 +107,44 @@ class Handler(http.server.BaseHTTPRequestHandler):
             data = f.read()
         ext = os.path.splitext(name)[1]
         tag = etag(data)
-        if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+        gzip_ok = "gzip" in self.headers.get("Accept-Encoding", "")
+        matches = [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
+        if tag in matches or etag(data, "-gz") in matches:
             self.send_response(304)
-            self.send_header("ETag", tag)
+            self.send_header("ETag", etag(data, "-gz") if gzip_ok else tag)
             self.send_header("Cache-Control", "no-cache")
             self.end_headers()
             return
-        self.send_response(200)
+        wanted = self.headers.get("Range")
+        span = byte_range(wanted, len(data)) if wanted else None
+        # If-Range: the range only of the version it names, by its strong ETag.
+        if span is not None and "If-Range" in self.headers and self.headers["If-Range"].strip() != tag:
+            span = None
+        if span == "unsatisfiable":
+            self.send_response(416)
+            self.send_header("Content-Range", "bytes */%d" % len(data))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        self.send_response(206 if span else 200)
         self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
         self.send_header("Content-Security-Policy", CSP)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Cache-Control", "no-cache")
-        self.send_header("ETag", tag)
-        if "gzip" in self.headers.get("Accept-Encoding", ""):
+        self.send_header("Accept-Ranges", "bytes")
+        if span:
+            first, last = span
+            self.send_header("ETag", tag)
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (first, last, len(data)))
+            data = data[first:last + 1]
+        elif gzip_ok:
+            self.send_header("ETag", etag(data, "-gz"))
             data = compressed(full, data)
             self.send_header("Content-Encoding", "gzip")
+        else:
+            self.send_header("ETag", tag)
+        if not span:
+            self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         if body:
@@ -98,6 +158,7 @@ def main():
     if len(sys.argv) < 2 or not os.path.isdir(sys.argv[1]):
         sys.exit("usage: web_serve.py SITE_DIR [PORT]")
     Handler.root = sys.argv[1]
+    precompress(Handler.root)
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

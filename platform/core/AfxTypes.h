@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "BackendTypes.h"
+
 using BOOL = int;
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -16,7 +18,7 @@ using LRESULT = std::intptr_t;
 using LPCSTR = const char*;
 using LPSTR = char*;
 using LPVOID = void*;
-using COLORREF = DWORD;
+using COLORREF = afx::ColorRef;
 
 #ifndef TRUE
 #define TRUE 1
@@ -30,7 +32,6 @@ namespace afx {
 class Module;
 struct ResourceEntry;
 struct LoadedResource;
-class IconData;
 class BrushData;
 class NativeWindow;
 }  // namespace afx
@@ -39,7 +40,7 @@ using HINSTANCE = const afx::Module*;
 using HMODULE = HINSTANCE;
 using HRSRC = const afx::ResourceEntry*;
 using HGLOBAL = const afx::LoadedResource*;
-using HICON = const afx::IconData*;
+using HICON = afx::IconHandle;
 using HCURSOR = HICON;
 using HBRUSH = const afx::BrushData*;
 using HWND = afx::NativeWindow*;

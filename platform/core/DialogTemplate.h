@@ -1,12 +1,12 @@
 // DialogTemplate: an extended dialog template (DIALOGEX) decoded from its resource bytes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "AfxTypes.h"
 #include "ResourceName.h"
 
 namespace afx {
@@ -14,13 +14,13 @@ namespace afx {
 enum class ControlKind { PushButton, DefPushButton, AutoRadio, Radio, CheckBox, GroupBox, Edit, Static, Icon, Other };
 
 struct DialogItem {
-  DWORD style = 0;
-  DWORD exStyle = 0;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   int id = -1;
   ResourceName windowClass;  // ordinal 0x80 button, 0x81 edit, 0x82 static … or a class name
   std::string text;          // UTF-8 caption, when the title is a string
-  std::optional<WORD> titleId;  // when the title is an ordinal (e.g. an icon resource)
+  std::optional<std::uint16_t> titleId;  // when the title is an ordinal (e.g. an icon resource)
 
   ControlKind kind() const;
   bool tabStop() const;
@@ -28,8 +28,8 @@ struct DialogItem {
 };
 
 struct DialogTemplate {
-  DWORD style = 0;
-  DWORD exStyle = 0;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
   int x = 0, y = 0, cx = 0, cy = 0;
   std::string caption;
   bool hasFont = false;

@@ -7,9 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "AfxTypes.h"
+#include "BackendTypes.h"
 
 namespace afx {
+
+class Module;
 
 class IconData {
 public:
@@ -20,9 +22,9 @@ public:
   // The icon for group `name` of `module`, preferring images of `size` pixels; loaded
   // once and kept for the life of the process. nullptr when the group or one of its
   // images is missing or damaged.
-  static HICON Load(HINSTANCE module, LPCSTR name, int size);
+  static IconHandle Load(const Module* module, const char* name, int size);
   // Rebuilds an icon file from a group directory and its images; nothing if damaged.
-  static std::optional<IconData> FromGroup(HINSTANCE module, std::span<const std::byte> group, int size);
+  static std::optional<IconData> FromGroup(const Module* module, std::span<const std::byte> group, int size);
 
   const std::vector<std::byte>& icoFile() const { return m_ico; }
   const std::vector<Image>& images() const { return m_images; }

@@ -4,13 +4,11 @@
 
 #include <string>
 
-#include "AfxTypes.h"
-
 namespace afx {
 
 struct MenuItem {
-  UINT flags = 0;
-  UINT id = 0;
+  unsigned flags = 0;
+  unsigned id = 0;
   std::string text;  // UTF-8; empty for a separator
 };
 

@@ -2,14 +2,14 @@
 // device context for the backend to draw.
 #pragma once
 
-#include "AfxTypes.h"
+#include "BackendTypes.h"
 
 namespace afx {
 
 struct PaintOp {
   enum class Kind { EraseBackground, Icon } kind;
   int x = 0, y = 0;
-  HICON icon = nullptr;
+  IconHandle icon = nullptr;
 };
 
 }  // namespace afx

@@ -31,26 +31,36 @@ HGLOBAL LoadResource(HMODULE hModule, HRSRC hResInfo) {
 LPVOID LockResource(HGLOBAL hResData) {
   if (hResData == nullptr || hResData->entry == nullptr) return nullptr;
   // Resource data is read-only; the API hands it out as a plain pointer.
-  return const_cast<std::byte*>(hResData->entry->data.data());
+  return const_cast<std::byte*>(hResData->data.data());
 }
 
 DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo) {
   if (hModule == nullptr || hResInfo == nullptr) return 0;
-  return static_cast<DWORD>(hResInfo->data.size());
+  return static_cast<DWORD>(hResInfo->size);
 }
 
 BOOL FreeResource(HGLOBAL) { return FALSE; }  // resources live as long as the module
 
 namespace afx {
 
-bool InstallResourceImage(std::span<const std::byte> image, std::string* error) {
-  auto module = Module::FromImage(image, error);
+namespace {
+bool Install(std::unique_ptr<Module> module) {
   if (!module) return false;
   // The installed module lives as long as the process; a new one replaces it.
   auto& installed = ProcessSlot<std::unique_ptr<Module>>();
   installed = std::move(module);
   g_resourceHandle = installed.get();
   return true;
+}
+}  // namespace
+
+bool InstallResourceImage(std::span<const std::byte> image, std::string* error) {
+  return Install(Module::FromImage(image, error));
+}
+
+bool InstallResourceDirectory(std::span<const std::byte> directory, std::unique_ptr<ResourceSource> source,
+                              std::string* error) {
+  return Install(Module::FromDirectory(directory, std::move(source), error));
 }
 
 bool LoadStringResource(HINSTANCE module, UINT nID, std::string& out) {

@@ -1,11 +1,14 @@
-// The resource functions of the layer's public surface, and the hook through which a
-// program's embedded resource image becomes its resource module.
+// The resource functions of the layer's public surface, and the hooks through which a
+// program's resources become its resource module: the embedded resource image, or a
+// resource file's directory with the backend's source of its data.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 
 #include "AfxTypes.h"
+#include "ResourceSource.h"
 
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE hInst);
@@ -20,6 +23,10 @@ namespace afx {
 // Parses the image and makes it the resource module of the process. Returns false and
 // installs nothing when the image is damaged.
 bool InstallResourceImage(std::span<const std::byte> image, std::string* error = nullptr);
+// The same from a resource file's directory, whose data the source reads
+// (Module::FromDirectory); false, installing nothing, when that fails.
+bool InstallResourceDirectory(std::span<const std::byte> directory, std::unique_ptr<ResourceSource> source,
+                              std::string* error = nullptr);
 // String nID from the string table of the module; false when there is none.
 bool LoadStringResource(HINSTANCE module, UINT nID, std::string& out);
 }  // namespace afx

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "AfxTypes.h"
+
 namespace afx {
 
 std::optional<ResourceName> ResourceName::FromApi(LPCSTR p) {

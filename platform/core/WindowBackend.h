@@ -4,6 +4,10 @@
 // A backend whose platform has a dialog manager (Win32) lets it keep the tab order,
 // the first focus, the radio groups and the keys; one that has none (Qt, the browser)
 // passes the user's clicks and keys through PortableDialogManager.
+//
+// The interface names its types in standard C++ and BackendTypes.h, never with the
+// programs' platform names (UINT, COLORREF, HICON …): a backend includes it beside its
+// platform's own headers, which give those names to other types.
 #pragma once
 
 #include <memory>
@@ -12,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AfxTypes.h"
+#include "BackendTypes.h"
 #include "DialogManager.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
@@ -23,10 +27,10 @@ namespace afx {
 
 // How a control's text is drawn, as the dialog's colour handler answered.
 struct ControlColors {
-  COLORREF text = 0;
-  COLORREF background = 0;  // behind the glyphs, when opaque
+  ColorRef text = 0;
+  ColorRef background = 0;  // behind the glyphs, when opaque
   bool opaque = true;
-  COLORREF brush = 0;  // the rest of the control
+  ColorRef brush = 0;  // the rest of the control
 };
 
 // The keys a dialog manager gives a meaning to: Enter, Esc and F1 are the dialog's
@@ -49,9 +53,9 @@ public:
   virtual void OnEditChanged(int item) = 0;     // EN_CHANGE
   // A command the dialog manager sends for a key (Enter, Esc): from control `item`, or
   // -1 when the dialog has no control of that identifier.
-  virtual void OnDialogCommand(UINT id, int item) = 0;
+  virtual void OnDialogCommand(unsigned id, int item) = 0;
   virtual void OnHelp() = 0;                   // F1
-  virtual void OnSystemCommand(UINT nID) = 0;  // menu choices, the close box (SC_CLOSE)
+  virtual void OnSystemCommand(unsigned nID) = 0;  // menu choices, the close box (SC_CLOSE)
   // -1 asks for the dialog itself; nothing means "draw as the platform would".
   virtual std::optional<ControlColors> QueryColors(int item) = 0;
   // The items the program appended to the window's own system menu.
@@ -75,7 +79,7 @@ public:
   virtual void dialogInitialized(bool focusFirstTabStop) = 0;
   // The window's own system menu, before anything the program appends.
   virtual std::vector<MenuItem> systemMenu() const = 0;
-  virtual void setIcon(HICON icon, bool big) = 0;
+  virtual void setIcon(IconHandle icon, bool big) = 0;
   virtual bool isMinimized() const = 0;
   virtual PixelRect clientRect() const = 0;
   virtual void setEnabled(bool enabled) = 0;
@@ -85,7 +89,7 @@ public:
   virtual int runModal() = 0;
   virtual void endModal(int result) = 0;
   // The default handling of system commands other than close.
-  virtual void systemCommand(UINT sc) = 0;
+  virtual void systemCommand(unsigned sc) = 0;
   virtual DialogUnits units() const = 0;
 };
 
@@ -95,9 +99,9 @@ public:
   virtual std::unique_ptr<NativeWindow> createDialog(const DialogTemplate& t, const DialogManager& rules,
                                                      WindowEvents& events, NativeWindow* owner,
                                                      bool themed) = 0;
-  virtual int messageBox(std::string_view text, std::string_view caption, UINT style) = 0;
+  virtual int messageBox(std::string_view text, std::string_view caption, unsigned style) = 0;
   virtual int systemMetric(int index) const = 0;
-  virtual COLORREF sysColor(int index) const = 0;
+  virtual ColorRef sysColor(int index) const = 0;
   // Runs the application's message loop until the quit message; returns its code at
   // once when the quit was posted before.
   virtual int runMessageLoop() = 0;

@@ -4,6 +4,7 @@
 // out of the program's CWnd.
 #pragma once
 
+#include "AfxTypes.h"
 #include "WindowBackend.h"
 
 class CWnd;

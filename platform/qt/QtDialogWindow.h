@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "AfxTypes.h"
 #include "PortableDialogManager.h"
 #include "WindowBackend.h"
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "AfxTypes.h"
 #include "WindowBackend.h"
 
 class QApplication;

@@ -58,7 +58,7 @@ EM_JS(void, afx_web_menu_show, (int id, int x, int y), { AfxWeb.showMenu(id, x, 
 enum PageKind { kButton = 0, kCheck = 1, kGroup = 2, kEdit = 3, kStatic = 4, kIcon = 5 };
 enum PageFlag {
   kCenter = 1, kRight = 2, kTabStop = 4, kDisabled = 8, kBorder = 16, kReadOnly = 32, kDefault = 64,
-  kCheckBox = 128, kVisible = 256, kKeepsArrows = 512, kFace = 1024
+  kCheckBox = 128, kVisible = 256, kKeepsArrows = 512, kFace = 1024, kDigits = 2048
 };
 
 PageKind KindOf(afx::ControlKind k) {
@@ -83,6 +83,10 @@ int FlagsOf(const afx::DialogItem& d, int item, const afx::DialogManager& rules)
     if (d.style & ES_CENTER) f |= kCenter;
     else if (d.style & ES_RIGHT) f |= kRight;
     if (d.style & ES_READONLY) f |= kReadOnly;
+    // Every field of the site's programs that a child types into takes a number: a
+    // touch screen's keyboard opens on its digits. What the field accepts stays as it
+    // is (any text, judged as typed).
+    else f |= kDigits;
     if (d.style & WS_BORDER) f |= kBorder;
   } else if (d.kind() == afx::ControlKind::Static) {
     if ((d.style & SS_TYPEMASK) == SS_CENTER) f |= kCenter;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AfxTypes.h"
 #include "PortableDialogManager.h"
 #include "WebWindow.h"
 #include "WindowBackend.h"

@@ -5,6 +5,7 @@
 // core could leave its rules to: they are the core's.
 #pragma once
 
+#include "AfxTypes.h"
 #include "WindowBackend.h"
 
 namespace afx::web {

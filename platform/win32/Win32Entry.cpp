@@ -9,8 +9,8 @@
 #include "CWinApp.h"
 #include "ResourceApi.h"
 #include "SoundOutput.h"
-#include "Win32Api.h"
 #include "Win32ProcessLauncher.h"
+#include "Win32ResourceImage.h"
 #include "Win32SoundOutput.h"
 #include "Win32WindowBackend.h"
 

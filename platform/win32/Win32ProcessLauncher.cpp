@@ -3,8 +3,8 @@
 #define NOMINMAX
 #include <windows.h>
 
-#include "Win32Api.h"
 #include "Win32ProcessLauncher.h"
+#include "Win32Text.h"
 
 std::string Win32ProcessLauncher::executableDirectory() {
   std::wstring path(MAX_PATH, L'\0');

@@ -4,8 +4,12 @@
 #define NOMINMAX
 #include <windows.h>
 
+#include "Win32ResourceImage.h"
+
+#include <cstdint>
+#include <string>
+
 #include "ResourceImageWriter.h"
-#include "Win32Api.h"
 
 namespace afx::win32 {
 namespace {

@@ -10,9 +10,9 @@ public:
   std::unique_ptr<afx::NativeWindow> createDialog(const afx::DialogTemplate& t, const afx::DialogManager& rules,
                                                   afx::WindowEvents& events, afx::NativeWindow* owner,
                                                   bool themed) override;
-  int messageBox(std::string_view text, std::string_view caption, UINT style) override;
+  int messageBox(std::string_view text, std::string_view caption, unsigned style) override;
   int systemMetric(int index) const override;
-  COLORREF sysColor(int index) const override;
+  afx::ColorRef sysColor(int index) const override;
   int runMessageLoop() override;
   void postQuit(int code) override;
 };

@@ -14,6 +14,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from control_ids import DRILL, SHEET  # noqa: E402,F401  the programs' control identifiers
+
 # The per-interface getters are deprecated in libatspi 2.46 but are what its bindings offer.
 warnings.simplefilter("ignore", DeprecationWarning)
 

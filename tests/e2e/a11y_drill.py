@@ -10,7 +10,7 @@ of line 6 and "解答" are pressed by their actions; the verdicts are read back 
 
 import sys
 
-from a11y_common import (Atspi, check, controls_of, descendants, find_window, finish,
+from a11y_common import (DRILL, Atspi, check, controls_of, descendants, find_window, finish,
                          focused, press, text_of, wait_for, window_id, xdotool)
 
 TITLE = "マウスと音声で九九をマスターしよう。"
@@ -44,13 +44,19 @@ def main():
     def control(n):
         return controls[n][0]
 
+    def line(name):  # the family's controls of lines 1 to 9
+        return [control(DRILL[f"{name}{r}"]) for r in range(1, 10)]
+
+    table7, table2, judge = DRILL["IDC_TABLE7"], DRILL["IDC_TABLE2"], DRILL["IDC_JUDGE"]
+    answer6, mark6 = DRILL["IDC_ANSWER6"], DRILL["IDC_MARK6"]
+
     # Role and name of each kind of control the child uses.
-    kinds = [(1005, {Atspi.Role.RADIO_BUTTON}, "７"),
-             (1036, {Atspi.Role.RADIO_BUTTON}, "１"),
-             (1198, {Atspi.Role.PUSH_BUTTON}, "４"),
-             (1263, {Atspi.Role.PUSH_BUTTON}, "解答"),
-             (1048, {Atspi.Role.PUSH_BUTTON}, "九九練習問題"),
-             (1042, {Atspi.Role.TEXT, Atspi.Role.ENTRY}, "id 1042")]
+    kinds = [(table7, {Atspi.Role.RADIO_BUTTON}, "７"),
+             (DRILL["IDC_TABLE1"], {Atspi.Role.RADIO_BUTTON}, "１"),
+             (DRILL["IDC_DIGIT6_4"], {Atspi.Role.PUSH_BUTTON}, "４"),
+             (judge, {Atspi.Role.PUSH_BUTTON}, "解答"),
+             (DRILL["IDC_PRACTICE_SHEET"], {Atspi.Role.PUSH_BUTTON}, "九九練習問題"),
+             (mark6, {Atspi.Role.TEXT, Atspi.Role.ENTRY}, f"id {mark6}")]
     for n, roles, name in kinds:
         acc = control(n)
         check(acc.get_role() in roles and acc.get_name() == name,
@@ -58,35 +64,35 @@ def main():
 
     # The table radios are announced as what they are, labelled by their group box.
     labels = []
-    for rel in control(1005).get_relation_set():
+    for rel in control(table7).get_relation_set():
         if rel.get_relation_type() == Atspi.RelationType.LABELLED_BY:
             labels += [rel.get_target(i).get_name() for i in range(rel.get_n_targets())]
     check("選択" in labels, f"radio ７ is labelled by its group 選択 ({labels})")
-    check(not control(1005).get_state_set().contains(Atspi.StateType.CHECKED),
+    check(not control(table7).get_state_set().contains(Atspi.StateType.CHECKED),
           "radio ７ is not checked before the choice")
 
     # Table 7 through the radio button's own action: the dialog sets the table.
-    radio = control(1005)
+    radio = control(table7)
     press(radio)
     checked = wait_for(lambda: radio.get_state_set().contains(Atspi.StateType.CHECKED))
     check(bool(checked), "radio ７ is checked after its action")
-    lefts = wait_for(lambda: all(text_of(control(1008 + i)) == "7" for i in range(9)))
+    lefts = wait_for(lambda: all(text_of(c) == "7" for c in line("IDC_LEFT")))
     check(bool(lefts), "every multiplicand reads 7: "
-          + " ".join(text_of(control(1008 + i)) for i in range(9)))
-    others = [n for n in range(1000, 1008) if n != 1005
+          + " ".join(text_of(c) for c in line("IDC_LEFT")))
+    others = [n for n in (DRILL[f"IDC_TABLE{t}"] for t in range(2, 10)) if n != table7
               and control(n).get_state_set().contains(Atspi.StateType.CHECKED)]
     check(not others, f"no other table radio is checked ({others})")
 
     # Line 6: "４" then "２", then judge.
-    press(control(1198))
-    check(bool(wait_for(lambda: text_of(control(1031)) == "4")), "answer 6 reads 4")
-    press(control(1196))
-    check(bool(wait_for(lambda: text_of(control(1031)) == "42")),
-          f"answer 6 reads 42 ({text_of(control(1031))!r})")
-    press(control(1263))
-    check(bool(wait_for(lambda: text_of(control(1042)) == "正")),
-          f"verdict 6 reads 正 ({text_of(control(1042))!r})")
-    marks = [text_of(control(1037 + i)) for i in range(9)]
+    press(control(DRILL["IDC_DIGIT6_4"]))
+    check(bool(wait_for(lambda: text_of(control(answer6)) == "4")), "answer 6 reads 4")
+    press(control(DRILL["IDC_DIGIT6_2"]))
+    check(bool(wait_for(lambda: text_of(control(answer6)) == "42")),
+          f"answer 6 reads 42 ({text_of(control(answer6))!r})")
+    press(control(judge))
+    check(bool(wait_for(lambda: text_of(control(mark6)) == "正")),
+          f"verdict 6 reads 正 ({text_of(control(mark6))!r})")
+    marks = [text_of(c) for c in line("IDC_MARK")]
     check(marks == ["誤"] * 5 + ["正"] + ["誤"] * 3, f"verdicts {' '.join(marks)}")
 
     # A modal message box blocks the drill for AT-SPI as for the mouse. There is no
@@ -96,27 +102,26 @@ def main():
     box = wait_for(lambda: find_window("pimo", "pimo"), 30)
     check(box is not None, "the failure message box is up")
     if box is not None:
-        before = [text_of(control(1026 + i)) for i in range(9)] + marks
-        press(control(1148))      # "４" of line 1
-        press(control(1239))      # "Ｃ" of line 6
-        press(control(1000))      # table "２"
-        Atspi.Component.grab_focus(control(1263))
-        after = [text_of(control(1026 + i)) for i in range(9)] + \
-                [text_of(control(1037 + i)) for i in range(9)]
+        before = [text_of(c) for c in line("IDC_ANSWER")] + marks
+        press(control(DRILL["IDC_DIGIT1_4"]))
+        press(control(DRILL["IDC_CLEAR6"]))
+        press(control(table2))
+        Atspi.Component.grab_focus(control(judge))
+        after = [text_of(c) for c in line("IDC_ANSWER")] + [text_of(c) for c in line("IDC_MARK")]
         check(after == before, f"presses while the box is up change nothing ({after})")
-        check(not control(1000).get_state_set().contains(Atspi.StateType.CHECKED),
+        check(not control(table2).get_state_set().contains(Atspi.StateType.CHECKED),
               "table ２ stays unchosen while the box is up")
-        check(not focused(control(1263)), "the focus does not move in the blocked drill")
+        check(not focused(control(judge)), "the focus does not move in the blocked drill")
         buttons = [a for a in descendants(box) if a.get_role() == Atspi.Role.PUSH_BUTTON]
         check(len(buttons) == 1, f"the box has one button ({[b.get_name() for b in buttons]})")
         if buttons:
             press(buttons[0])
         check(bool(wait_for(lambda: find_window("pimo", "pimo") is None)), "the box closes")
         # Unblocked again: the same press is the digit of line 1, nothing else.
-        press(control(1148))
-        check(bool(wait_for(lambda: text_of(control(1026)) == "4")),
-              f"answer 1 reads 4 after the box ({text_of(control(1026))!r})")
-        now = [text_of(control(1037 + i)) for i in range(9)]
+        press(control(DRILL["IDC_DIGIT1_4"]))
+        check(bool(wait_for(lambda: text_of(control(DRILL["IDC_ANSWER1"])) == "4")),
+              f"answer 1 reads 4 after the box ({text_of(control(DRILL['IDC_ANSWER1']))!r})")
+        now = [text_of(c) for c in line("IDC_MARK")]
         check(now == marks, f"the verdicts are untouched ({' '.join(now)})")
 
     return finish(control(2))

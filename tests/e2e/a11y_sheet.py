@@ -9,19 +9,23 @@ once it is closed everything works as before; "終了" ends the program.
 
 import sys
 
-from a11y_common import (Atspi, check, controls_of, find_window, finish,
+from a11y_common import (SHEET, Atspi, check, controls_of, find_window, finish,
                          focused, press, text_of, wait_for, window_id, xdotool)
 
 TITLE = "九九練習問題"
 ABOUT = "バージョン情報 pimox"
 
 
+def problem(i):  # "t_m" of problem i, 9(t-2) + m-1
+    return f"{i // 9 + 2}_{i % 9 + 1}"
+
+
 def answer(i):
-    return 1000 + i
+    return SHEET[f"IDC_ANSWER{problem(i)}"]
 
 
 def mark(i):
-    return 1072 + i if i < 54 else 1081 + i
+    return SHEET[f"IDC_MARK{problem(i)}"]
 
 
 def insert(acc, position, text):
@@ -65,7 +69,7 @@ def main():
         insert(control(answer(0)), 1, "0")
         Atspi.EditableText.delete_text(control(answer(1)), 0, 1)
         Atspi.EditableText.set_text_contents(control(answer(71)), "81")
-        press(control(1126))  # the clear button of table 2
+        press(control(SHEET["IDC_CLEAR_TABLE2"]))
         Atspi.Component.grab_focus(control(answer(5)))
         check(texts(watched) == before,
               f"nothing reaches the sheet behind the version dialog ({texts(watched)})")

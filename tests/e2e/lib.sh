@@ -16,6 +16,23 @@ passed_line() { echo "$passed passed, 0 failed"; }
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 
+# The programs' control identifiers as shell variables (IDC_JUDGE=1263 …), read from
+# the #define lines of the headers tools/gen_dialog_rc.py writes; the names of the two
+# programs' headers do not overlap.
+_ids_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+_ids=$(awk '$1 == "#define" && $2 ~ /^ID[CD]_[A-Z0-9_]+$/ && $3 ~ /^[0-9]+$/ { print $2 "=" $3 }' \
+  "$_ids_root/voice_drill/res/resource.h" "$_ids_root/practice_sheet/res/resource.h") ||
+  fail "no control identifiers in $_ids_root/*/res/resource.h"
+eval "$_ids"
+# The identifiers of a numbered family, e.g. ids_of IDC_MARK 1 9.
+ids_of() {
+  local n name
+  for n in $(seq "$2" "$3"); do
+    name=$1$n
+    echo "${!name}"
+  done
+}
+
 # Prints the value of a format-8 property ($2) of window $1 as its raw bytes.
 x_bytes() {
   local hex

@@ -60,12 +60,12 @@ for loc in unset C C.UTF-8 ja_JP.UTF-8; do
 
   # Table 7, answer 42 on line 6 from its keypad, judged: 正 on line 6, 誤 elsewhere.
   shot "$win" "drill-start-$tag"
-  click 1005
+  click "$IDC_TABLE7"
   wait_until 20 differs_from "$win" "drill-start-$tag" || fail "$loc: table 7 changed nothing"
-  click 1198
-  click 1196
-  click 1263
-  click 1048
+  click "$IDC_DIGIT6_4"
+  click "$IDC_DIGIT6_2"
+  click "$IDC_JUDGE"
+  click "$IDC_PRACTICE_SHEET"
   sheet=$(wait_window "^$sheet_title\$") || fail "$loc: the drill started no sheet"
   sheet_pid=$(x_cardinal "$sheet" _NET_WM_PID)
   [ "$(readlink "/proc/$sheet_pid/exe")" = "$app/pimox" ] || fail "$loc: the sheet is not $app/pimox"

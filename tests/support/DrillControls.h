@@ -9,26 +9,27 @@
 
 #include "CpimoDlg.h"
 #include "DialogTestEnvironment.h"
+#include "resource.h"
 
 namespace drill {
 
 inline const QString kRight = QStringLiteral("正");
 inline const QString kWrong = QStringLiteral("誤");
 
-// Controls of line r (1 to 9).
-inline int LeftEdit(int r) { return 1007 + r; }
-inline int RightEdit(int r) { return 1016 + r; }
-inline int AnswerEdit(int r) { return 1025 + r; }
-inline int MarkEdit(int r) { return 1036 + r; }
-inline int DigitButton(int r, int d) { return (r == 1 && d == 0) ? 1035 : 1134 + 10 * r + d; }
-inline int ClearButton(int r) { return 1233 + r; }
-inline int VoiceButton(int r) { return 1242 + r; }
-inline int CorrectButton(int r) { return r <= 5 ? 1251 + r : 1253 + r; }
-inline int TableRadio(int t) { return t == 1 ? 1036 : 998 + t; }
-constexpr int kJudge = 1263;
-constexpr int kAllClear = 1264;
+// Controls of line r (1 to 9), named in the drill's resource.h.
+inline int LeftEdit(int r) { return pimo::kLeftEdit[r - 1]; }
+inline int RightEdit(int r) { return pimo::kRightEdit[r - 1]; }
+inline int AnswerEdit(int r) { return pimo::kAnswerEdit[r - 1]; }
+inline int MarkEdit(int r) { return pimo::kMarkEdit[r - 1]; }
+inline int DigitButton(int r, int d) { return pimo::kDigitButton[r - 1][d]; }
+inline int ClearButton(int r) { return pimo::kClearButton[r - 1]; }
+inline int VoiceButton(int r) { return pimo::kVoiceButton[r - 1]; }
+inline int CorrectButton(int r) { return pimo::kCorrectButton[r - 1]; }
+inline int TableRadio(int t) { return pimo::kTableRadio[t - 1]; }
+constexpr int kJudge = IDC_JUDGE;
+constexpr int kAllClear = IDC_ALL_CLEAR;
 // Numeral buttons from left to right.
-constexpr int kNumerals[12] = {1258, 1265, 1266, 1273, 1267, 1268, 1269, 1274, 1270, 1271, 1275, 1272};
+inline constexpr const auto& kNumerals = pimo::kNumeral;
 
 inline QLineEdit* Edit(CWnd& dlg, int id) { return qobject_cast<QLineEdit*>(DialogTestEnvironment::Control(dlg, id)); }
 inline QString Text(CWnd& dlg, int id) { return Edit(dlg, id)->text(); }

@@ -18,6 +18,7 @@
 #include "DialogManager.h"
 #include "DialogTemplate.h"
 #include "DialogTestEnvironment.h"
+#include "EmbeddedResources.h"
 #include "DialogUnits.h"
 #include "IconData.h"
 #include "LayerExchangeDialog.h"
@@ -28,6 +29,7 @@
 #include "PortableDialogManager.h"
 #include "ResourceFile.h"
 #include "ResourceImageWriter.h"
+#include "ResourceSource.h"
 #include "SystemApi.h"
 #include "TextEncoding.h"
 
@@ -88,6 +90,45 @@ std::span<const std::byte> Dialog130() {
   HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
   return r ? r->data : std::span<const std::byte>{};
 }
+
+// --- A resource file read through a source -----------------------------------------
+
+// The directory of a .res image: each entry's header, without its data (as
+// tools/web_res_index.py writes it for the web build).
+Bytes DirectoryOf(std::span<const std::byte> img) {
+  Bytes out;
+  std::size_t pos = 0;
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | std::to_integer<std::uint32_t>(img[at + i]);
+    return v;
+  };
+  while (pos + 8 <= img.size()) {
+    const std::uint32_t size = u32(pos), header = u32(pos + 4);
+    out.insert(out.end(), img.begin() + static_cast<std::ptrdiff_t>(pos),
+               img.begin() + static_cast<std::ptrdiff_t>(pos + header));
+    pos += header + size;
+    pos += (4 - pos % 4) % 4;
+  }
+  return out;
+}
+
+// The file in memory, each read noted; reads fail while `failing` is set.
+struct FileSource : afx::ResourceSource {
+  struct Log {
+    std::vector<std::pair<std::uint64_t, std::size_t>> reads;
+    bool failing = false;
+  };
+  FileSource(std::span<const std::byte> file, Log& log) : file(file), log(log) {}
+  bool Read(std::uint64_t offset, std::span<std::byte> out) override {
+    log.reads.emplace_back(offset, out.size());
+    if (log.failing || offset > file.size() || out.size() > file.size() - offset) return false;
+    std::memcpy(out.data(), file.data() + offset, out.size());
+    return true;
+  }
+  std::span<const std::byte> file;
+  Log& log;
+};
 
 // --- Dialog-manager fixtures --------------------------------------------------------
 
@@ -440,6 +481,123 @@ private slots:
     QVERIFY(!why.empty());
     QCOMPARE(AfxGetResourceHandle(), before);
     QVERIFY(FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(300), "sound") != nullptr);
+  }
+
+  // --- A module made from its file's directory, its data read through a source ------
+
+  // The directory gives every entry of the drill's file, with the place and size of
+  // its data in the file, and holds no data.
+  void aDirectoryDescribesTheWholeFile() {
+    const auto img = afx::EmbeddedResourceImage();
+    const auto whole = afx::ResourceFile::Parse(img);
+    std::string why;
+    const auto dir = afx::ResourceFile::ParseDirectory(DirectoryOf(img), &why);
+    QVERIFY(whole.has_value());
+    QVERIFY2(dir.has_value(), why.c_str());
+    QCOMPARE(dir->entries().size(), whole->entries().size());
+    QCOMPARE(dir->fileSize(), std::uint64_t(img.size()));
+    for (std::size_t i = 0; i < dir->entries().size(); ++i) {
+      const auto& a = dir->entries()[i];
+      const auto& b = whole->entries()[i];
+      QVERIFY(a.type == b.type && a.name == b.name);
+      QCOMPARE(a.language, b.language);
+      QCOMPARE(a.memoryFlags, b.memoryFlags);
+      QCOMPARE(a.size, std::uint32_t(b.data.size()));
+      QCOMPARE(a.offset, std::uint64_t(b.data.data() - img.data()));
+      QVERIFY(a.data.empty() && (!a.held || a.size == 0));
+    }
+  }
+
+  // The layer's own types are read when the module is made, in one read (the drill's
+  // recordings come first in its file); each recording only when it is loaded, once.
+  void aSourcedModuleReadsEachRecordingWhenLoaded() {
+    const auto img = afx::EmbeddedResourceImage();
+    FileSource::Log log;
+    std::string why;
+    auto m = afx::Module::FromDirectory(DirectoryOf(img), std::make_unique<FileSource>(img, log), &why);
+    QVERIFY2(m != nullptr, why.c_str());
+    QCOMPARE(log.reads.size(), std::size_t(1));
+    const auto whole = afx::Module::FromImage(img);
+    for (const auto& e : m->resources().entries()) {
+      const auto [from, size] = log.reads[0];
+      const bool read = e.offset < from + size && from < e.offset + e.size;
+      QCOMPARE(read, e.type.isId);
+      QCOMPARE(e.held, e.type.isId);
+      if (e.type.isId) QCOMPARE(Bytes2String(e.data), Bytes2String(whole->Find(e.type, e.name)->data));
+    }
+    QVERIFY(log.reads[0].second < img.size() / 20);  // the recordings are most of the file
+    // Dialogs, strings and icons come without another read.
+    std::string s;
+    QVERIFY(afx::LoadStringResource(m.get(), 57344, s));
+    QCOMPARE(s, std::string("pimo"));
+    QVERIFY(afx::IconData::Load(m.get(), MAKEINTRESOURCE(128), 32) != nullptr);
+    HRSRC d = FindResourceA(m.get(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+    QVERIFY(d != nullptr && LoadResource(m.get(), d) != nullptr);
+    QCOMPARE(log.reads.size(), std::size_t(1));
+    // A recording: found and sized without a read, read once when loaded.
+    for (int id : {300, 408, 473}) {
+      HRSRC r = FindResourceA(m.get(), MAKEINTRESOURCE(id), "sound");
+      HRSRC w = FindResourceA(whole.get(), MAKEINTRESOURCE(id), "sound");
+      QVERIFY(r != nullptr && w != nullptr);
+      QCOMPARE(SizeofResource(m.get(), r), SizeofResource(whole.get(), w));
+      const std::size_t before = log.reads.size();
+      HGLOBAL g = LoadResource(m.get(), r);
+      QVERIFY(g != nullptr);
+      QCOMPARE(log.reads.size(), before + 1);
+      QCOMPARE(log.reads.back(), std::make_pair(r->offset, std::size_t(r->size)));
+      const auto* p = static_cast<const std::byte*>(LockResource(g));
+      QCOMPARE(Bytes2String({p, r->size}), Bytes2String(w->data));
+      QCOMPARE(LoadResource(m.get(), r), g);
+      QCOMPARE(log.reads.size(), before + 1);
+    }
+  }
+
+  // A read that fails: no module when it is the first one, a failed load (tried again
+  // at the next call) when it is a recording's.
+  void aFailedReadLoadsNothing() {
+    const auto img = afx::EmbeddedResourceImage();
+    const Bytes dir = DirectoryOf(img);
+    FileSource::Log log;
+    log.failing = true;
+    std::string why;
+    QVERIFY(afx::Module::FromDirectory(dir, std::make_unique<FileSource>(img, log), &why) == nullptr);
+    QVERIFY(!why.empty());
+    QVERIFY(afx::Module::FromDirectory(dir, nullptr) == nullptr);
+    HINSTANCE before = AfxGetResourceHandle();
+    QVERIFY(!afx::InstallResourceDirectory(dir, std::make_unique<FileSource>(img, log)));
+    QCOMPARE(AfxGetResourceHandle(), before);
+
+    log.failing = false;
+    auto m = afx::Module::FromDirectory(dir, std::make_unique<FileSource>(img, log));
+    QVERIFY(m != nullptr);
+    HRSRC r = FindResourceA(m.get(), MAKEINTRESOURCE(300), "sound");
+    log.failing = true;
+    QVERIFY(LoadResource(m.get(), r) == nullptr);
+    log.failing = false;
+    HGLOBAL g = LoadResource(m.get(), r);
+    QVERIFY(g != nullptr && std::memcmp(LockResource(g), "RIFF", 4) == 0);
+  }
+
+  // Every cut of a directory either fails or yields a leading part of its entries, with
+  // their places in the file.
+  void truncatedDirectoriesAreRejectedOrYieldWholeEntries() {
+    const Bytes img = SmallImage();
+    const Bytes dir = DirectoryOf(img);
+    const auto full = afx::ResourceFile::Parse(img);
+    for (std::size_t n = 0; n < dir.size(); ++n) {
+      const Bytes cut(dir.begin(), dir.begin() + static_cast<std::ptrdiff_t>(n));
+      std::string why;
+      const auto f = afx::ResourceFile::ParseDirectory(cut, &why);
+      if (!f) {
+        QVERIFY(!why.empty());
+        continue;
+      }
+      QVERIFY(f->entries().size() <= full->entries().size());
+      for (std::size_t i = 0; i < f->entries().size(); ++i) {
+        QCOMPARE(f->entries()[i].offset, std::uint64_t(full->entries()[i].data.data() - img.data()));
+        QCOMPARE(f->entries()[i].size, std::uint32_t(full->entries()[i].data.size()));
+      }
+    }
   }
 
   void aStringSlotLongerThanItsBlockIsAbsent() {

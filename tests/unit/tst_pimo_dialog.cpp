@@ -1,5 +1,6 @@
 // The drill dialog through its real window (offscreen): the opening state, the control
-// colours, and the ways it closes.
+// colours, and the ways it closes; its message map against the identifiers of its
+// resource.h.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
@@ -7,8 +8,34 @@
 
 #include "CpimoDlg.h"
 #include "DialogTestEnvironment.h"
+#include "MessageMapEntries.h"
+#include "resource.h"
 
 namespace {
+// The drill's map and handlers, as a subclass may name them.
+struct DrillMap : CpimoDlg {
+  static const AFX_MSGMAP* Map() { return GetThisMessageMap(); }
+  // Each button the code handles, with the handler its identifier in resource.h calls for.
+  static test::Handlers Expected() {
+    test::Handlers m;
+#define PIMO_EXPECT_LINE(N)                                                                   \
+  m[pimo::kTableRadio[(N)-1]] = &afx::CommandThunk<&DrillMap::OnTable##N>;                      \
+  m[pimo::kVoiceButton[(N)-1]] = &afx::CommandThunk<&DrillMap::OnVoice##N>;                     \
+  m[pimo::kCorrectButton[(N)-1]] = &afx::CommandThunk<&DrillMap::OnCorrect##N>;                 \
+  m[pimo::kClearButton[(N)-1]] = &afx::CommandThunk<&DrillMap::OnClearLine>;                    \
+  for (int d = 0; d < 10; ++d) m[pimo::kDigitButton[(N)-1][d]] = &afx::CommandThunk<&DrillMap::OnDigit>;
+    PIMO_FOR_EACH_LINE(PIMO_EXPECT_LINE)
+#undef PIMO_EXPECT_LINE
+#define PIMO_EXPECT_NUMERAL(K, ID) m[IDC_NUMERAL##K] = &afx::CommandThunk<&DrillMap::OnNumeral##K>;
+    PIMO_FOR_EACH_NUMERAL(PIMO_EXPECT_NUMERAL)
+#undef PIMO_EXPECT_NUMERAL
+    m[IDC_JUDGE] = &afx::CommandThunk<&DrillMap::OnJudge>;
+    m[IDC_ALL_CLEAR] = &afx::CommandThunk<&DrillMap::OnAllClear>;
+    m[IDC_PRACTICE_SHEET] = &afx::CommandThunk<&DrillMap::OnPracticeSheet>;
+    return m;
+  }
+};
+
 QString Text(CWnd& dlg, int id) { return qobject_cast<QLineEdit*>(DialogTestEnvironment::Control(dlg, id))->text(); }
 bool Checked(CWnd& dlg, int id) { return qobject_cast<QAbstractButton*>(DialogTestEnvironment::Control(dlg, id))->isChecked(); }
 }  // namespace
@@ -17,6 +44,17 @@ class TestPimoDialog : public QObject {
   Q_OBJECT
 private slots:
   void init() { DialogTestEnvironment::Install(); }
+
+  // The code writes its identifiers as numbers; each must be the button resource.h
+  // names for that handler, and every button it names has its entry, once.
+  void messageMapBindsTheIdentifiersOfResourceH() {
+    std::string twice;
+    const auto actual = test::CommandEntries(DrillMap::Map(), BN_CLICKED, twice);
+    QVERIFY2(twice.empty(), twice.c_str());
+    const auto expected = DrillMap::Expected();
+    QCOMPARE(expected.size(), std::size_t(141));  // 9 tables, 90 digits, 9 x 3 line buttons, 12 numerals, 3
+    QVERIFY2(actual == expected, test::Differences(actual, expected).c_str());
+  }
 
   void opensWithZerosEmptyLinesAndFocusOnQuit() {
     CpimoDlg dlg;

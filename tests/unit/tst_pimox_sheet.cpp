@@ -14,7 +14,9 @@
 #include "CpimoxApp.h"
 #include "CpimoxDlg.h"
 #include "DialogTestEnvironment.h"
+#include "MessageMapEntries.h"
 #include "WindowBackend.h"
+#include "resource.h"
 
 namespace {
 const QString kRight = QStringLiteral("○");
@@ -90,10 +92,42 @@ void FillSheet(CpimoxDlg& dlg) {
 }
 }  // namespace
 
+// The sheet's map and handlers, as a subclass may name them.
+struct SheetMap : CpimoxDlg {
+  static const AFX_MSGMAP* Map() { return GetThisMessageMap(); }
+  static test::Handlers ExpectedChanges() {
+    test::Handlers m;
+    for (int i = 0; i < 72; ++i) m[pimox::kAnswerField[i]] = &afx::CommandThunk<&SheetMap::OnChangeAnswer>;
+    return m;
+  }
+  static test::Handlers ExpectedClicks() {
+    test::Handlers m;
+#define PIMOX_EXPECT_CLEAR(T, ID) m[pimox::kClearTable[(T)-2]] = &afx::CommandThunk<&SheetMap::OnClearTable##T>;
+    PIMOX_FOR_EACH_TABLE(PIMOX_EXPECT_CLEAR)
+#undef PIMOX_EXPECT_CLEAR
+    return m;
+  }
+};
+
 class TestPimoxSheet : public QObject {
   Q_OBJECT
 private slots:
   void init() { DialogTestEnvironment::Install(); }
+
+  // The code writes its identifiers as numbers: its data exchange and message map
+  // must use the fields and buttons that resource.h names, each once.
+  void identifiersAreThoseOfResourceH() {
+    for (int i = 0; i < 72; ++i) {
+      QCOMPARE(CpimoxDlg::AnswerId(i), pimox::kAnswerField[i]);
+      QCOMPARE(CpimoxDlg::MarkId(i), pimox::kMarkField[i]);
+    }
+    std::string twice;
+    const auto changes = test::CommandEntries(SheetMap::Map(), EN_CHANGE, twice);
+    const auto clicks = test::CommandEntries(SheetMap::Map(), BN_CLICKED, twice);
+    QVERIFY2(twice.empty(), twice.c_str());
+    QVERIFY2(changes == SheetMap::ExpectedChanges(), test::Differences(changes, SheetMap::ExpectedChanges()).c_str());
+    QVERIFY2(clicks == SheetMap::ExpectedClicks(), test::Differences(clicks, SheetMap::ExpectedClicks()).c_str());
+  }
 
   void opensEmptyWithFocusOnQuit() {
     CpimoxDlg dlg;

@@ -34,7 +34,7 @@ using namespace drill;
 
 constexpr int kMillion = 1'000'000;
 
-constexpr int kDrillTemplate = 130;
+constexpr int kDrillTemplate = IDD_PIMO_DIALOG;
 // Recordings: per table 18, the nine lines' questions then the nine answers.
 int VoiceId(int t, int r) { return 300 + 18 * (t - 1) + (r - 1); }
 int CorrectId(int t, int r) { return 300 + 18 * (t - 1) + 9 + (r - 1); }

@@ -10,17 +10,17 @@ field ends the drill, and the page then says so.
 """
 import sys
 
-from web_common import WINDOW, ActionChains, By, Failure, Keys, run
+from web_common import DRILL, WINDOW, ActionChains, By, Failure, Keys, run
 
-QUIT, JUDGE, SHEET = 2, 1263, 1048
+QUIT, JUDGE, SHEET = 2, DRILL["IDC_JUDGE"], DRILL["IDC_PRACTICE_SHEET"]
 
 
-def left(r): return 1007 + r
-def right(r): return 1016 + r
-def answer(r): return 1025 + r
-def mark(r): return 1036 + r
-def digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
-def table(t): return 1036 if t == 1 else 998 + t
+def left(r): return DRILL[f"IDC_LEFT{r}"]
+def right(r): return DRILL[f"IDC_RIGHT{r}"]
+def answer(r): return DRILL[f"IDC_ANSWER{r}"]
+def mark(r): return DRILL[f"IDC_MARK{r}"]
+def digit(r, d): return DRILL[f"IDC_DIGIT{r}_{d}"]
+def table(t): return DRILL[f"IDC_TABLE{t}"]
 
 
 def column(s, of):

@@ -17,9 +17,9 @@ import shutil
 import sys
 import tempfile
 
-from web_common import ActionChains, By, Failure, Session, run
+from web_common import SHEET, ActionChains, By, Failure, Session, run
 
-SHEET_ANSWER_2_1 = 1000
+SHEET_ANSWER_2_1 = SHEET["IDC_ANSWER2_1"]
 # Not among the pages' texts: the served fonts lack it.
 UNCOMMON = "鶴"
 

@@ -24,14 +24,14 @@ import sys
 import tempfile
 import time
 
-from web_common import HERE, Failure, Site, run
+from web_common import DRILL, HERE, SHEET, Failure, Site, run
 import sound
 
 WORKER = os.path.join(HERE, "..", "..", "platform", "web", "site", "service-worker.js.in")
 WRITE_WORKER = os.path.join(HERE, "..", "..", "tools", "web_site_worker.py")
 SITE = sys.argv[1] if len(sys.argv) > 1 else "."
-CORRECT_6, TABLE_7 = 1259, 1005
-SHEET_ANSWER_2_3, SHEET_MARK_2_3 = 1002, 1074
+CORRECT_6, TABLE_7, LEFT_1 = DRILL["IDC_CORRECT6"], DRILL["IDC_TABLE7"], DRILL["IDC_LEFT1"]
+SHEET_ANSWER_2_3, SHEET_MARK_2_3 = SHEET["IDC_ANSWER2_3"], SHEET["IDC_MARK2_3"]
 
 
 def port_of(site):
@@ -88,7 +88,7 @@ def drill_plays_422(s):
         if not s.js("return !!navigator.serviceWorker.controller"):
             raise Failure("the drill's page was not served by the service worker")
         s.click(TABLE_7)
-        s.wait(lambda: s.text(1008) == "7", "table 7")
+        s.wait(lambda: s.text(LEFT_1) == "7", "table 7")
         s.click(CORRECT_6)
         s.click(sound.DIGIT_1_0)  # handled once the recording has played
         s.wait(lambda: s.text(sound.ANSWER_1) == "0", "the digit after the recording")

@@ -12,17 +12,13 @@ Esc ends the sheet.
 import sys
 import time
 
-from web_common import ActionChains, By, Failure, Keys, run
+from web_common import SHEET, ActionChains, By, Failure, Keys, run
 
-CLEAR = {2: 1126, 3: 1127, 4: 1129, 5: 1130, 6: 1132, 7: 1131, 8: 1133, 9: 1134}
-
-
-def answer(t, m): return 1000 + 9 * (t - 2) + (m - 1)
+CLEAR = {t: SHEET[f"IDC_CLEAR_TABLE{t}"] for t in range(2, 10)}
 
 
-def mark(t, m):
-    i = 9 * (t - 2) + (m - 1)
-    return 1072 + i if i < 54 else 1081 + i
+def answer(t, m): return SHEET[f"IDC_ANSWER{t}_{m}"]
+def mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 def table_texts(s, t, of):
@@ -128,30 +124,26 @@ def version_dialog_from_the_menu(s):
 
 def a_finger_works_as_the_mouse(s):
     open_sheet(s)
-    s.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-
-    def touch(x, y, hold=0.0):
-        s.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        time.sleep(hold)
-        s.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
-    s.type_into(answer(2, 5), "10")
-    s.wait(lambda: s.text(mark(2, 5)) == "○", "2 x 5 marked")
-    x, y = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]",
-                s.control(CLEAR[2]))
-    touch(x, y)
-    s.wait(lambda: s.text(answer(2, 5)) == "" and s.text(mark(2, 5)) == "", "a tap on クリア2 cleared table 2")
-    # A long press on the background opens the menu, once.
-    x, y = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left + 440, b.top + 150]",
-                s.topmost().find_element(By.CSS_SELECTOR, ".afx-client"))
-    touch(x, y, 1.0)
-    s.wait(lambda: len(s.d.find_elements(By.CSS_SELECTOR, ".afx-menu")) == 1, "the menu after a long press")
-    time.sleep(0.3)
-    if len(s.d.find_elements(By.CSS_SELECTOR, ".afx-menu")) != 1:
-        raise Failure("a long press opened more than one menu")
-    # A tap beside the menu closes it.
-    touch(5, 5)
-    s.wait(lambda: not s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the menu closed by a tap beside it")
+    s.touch_screen()
+    try:
+        s.type_into(answer(2, 5), "10")
+        s.wait(lambda: s.text(mark(2, 5)) == "○", "2 x 5 marked")
+        s.tap(CLEAR[2])
+        s.wait(lambda: s.text(answer(2, 5)) == "" and s.text(mark(2, 5)) == "", "a tap on クリア2 cleared table 2")
+        # A long press on the background opens the menu, once, while the finger is down.
+        x, y = s.js("const b = arguments[0].getBoundingClientRect(); return [b.left + 440, b.top + 150]",
+                    s.topmost().find_element(By.CSS_SELECTOR, ".afx-client"))
+        s.finger_down(x, y)
+        s.wait(lambda: len(s.d.find_elements(By.CSS_SELECTOR, ".afx-menu")) == 1, "the menu after a long press")
+        s.finger_up()
+        time.sleep(0.3)
+        if len(s.d.find_elements(By.CSS_SELECTOR, ".afx-menu")) != 1:
+            raise Failure("a long press opened more than one menu")
+        # A tap beside the menu closes it.
+        s.tap_at(5, 5)
+        s.wait(lambda: not s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the menu closed by a tap beside it")
+    finally:
+        s.touch_screen(False)
     print("ok: a tap works as a click, a long press opens the menu once")
 
 

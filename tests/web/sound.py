@@ -16,10 +16,11 @@ import sys
 import tempfile
 import time
 
-from web_common import Failure, Keys, run
+from web_common import DRILL, Failure, Keys, run
 
-CORRECT_6, TABLE_7, DIGIT_1_0, ANSWER_1 = 1259, 1005, 1035, 1026
-NUMERAL_1, NUMERAL_2 = 1258, 1265
+CORRECT_6, TABLE_7, DIGIT_1_0 = DRILL["IDC_CORRECT6"], DRILL["IDC_TABLE7"], DRILL["IDC_DIGIT1_0"]
+LEFT_1, ANSWER_1 = DRILL["IDC_LEFT1"], DRILL["IDC_ANSWER1"]
+NUMERAL_1, NUMERAL_2 = DRILL["IDC_NUMERAL1"], DRILL["IDC_NUMERAL2"]
 SOUNDS = sys.argv[3] if len(sys.argv) > 3 else "."
 
 
@@ -94,7 +95,7 @@ def correct_answer_plays_and_blocks(s):
     try:
         s.open()
         s.click(TABLE_7)
-        s.wait(lambda: s.text(1008) == "7", "table 7")
+        s.wait(lambda: s.text(LEFT_1) == "7", "table 7")
         s.click(CORRECT_6)
         pressed = time.monotonic()
         s.click(DIGIT_1_0)  # arrives while the recording plays

@@ -6,25 +6,27 @@ it only taps (no double-tap zoom, no panning, no callout, no text selection); a 
 button is one click at once, a double tap two clicks and no zoom; a swipe over the
 keypad moves nothing; dragging across the keypad selects no text; a long press on a
 button opens no menu and selects nothing, one on the dialog's background opens the
-system menu while the finger is down.
+system menu while the finger is down; the answer fields ask for a digit keyboard
+(inputmode) and still take any text, judged as typed.
 
     touch.py SITE_DIR DIAGNOSIS_DIR
 """
 import sys
 
-from web_common import By, Failure, run
+from web_common import DRILL, SHEET, By, Failure, run
 
-# The drill's controls (voice_drill/res/pimo.rc).
-def left(r): return 1007 + r
-def answer(r): return 1025 + r
-def digit(r, d): return 1035 if (r, d) == (1, 0) else 1134 + 10 * r + d
-def table(t): return 1036 if t == 1 else 998 + t
-
-
-SHEET_CLEAR9 = 1134
+# The drill's controls (voice_drill/res/resource.h).
+def left(r): return DRILL[f"IDC_LEFT{r}"]
+def answer(r): return DRILL[f"IDC_ANSWER{r}"]
+def digit(r, d): return DRILL[f"IDC_DIGIT{r}_{d}"]
+def table(t): return DRILL[f"IDC_TABLE{t}"]
 
 
-def sheet_answer(t, m): return 1000 + 9 * (t - 2) + (m - 1)
+SHEET_CLEAR9 = SHEET["IDC_CLEAR_TABLE9"]
+
+
+def sheet_answer(t, m): return SHEET[f"IDC_ANSWER{t}_{m}"]
+def sheet_mark(t, m): return SHEET[f"IDC_MARK{t}_{m}"]
 
 
 # (name, width, height, device scale) of the screens a finger is tested on.
@@ -181,6 +183,35 @@ def long_presses(s):
     print("ok: a long press selects nothing and opens no menu on a button, and opens the system menu on the background")
 
 
+def the_answer_fields_ask_for_digits(s):
+    # Every field a child types into asks a touch screen for its digit keyboard; the
+    # fields the programs write (numbers, marks) ask for nothing.
+    for page, typed in (("", [answer(r) for r in range(1, 10)]),
+                        ("pimox.html", [sheet_answer(t, m) for t in range(2, 10) for m in range(1, 10)])):
+        on_device(s, DEVICES[0], page)
+        fields = s.js("""return [...document.querySelectorAll('.afx-edit')].map((e) => {
+            const i = e.querySelector('input');
+            return [Number(e.dataset.id), i.type, i.readOnly, i.inputMode];});""")
+        asking = sorted(f[0] for f in fields if f[3] == "numeric")
+        if asking != sorted(typed) or any(f[1] != "text" for f in fields) or any(f[2] for f in fields if f[3]):
+            raise Failure("page %r: fields asking for digits %r, fields %r" % (page or "index.html", asking, fields[:6]))
+    # Any text is still taken and judged as typed: a full-width digit committed by an
+    # input method is wrong, the half-width one right.
+    s.tap(sheet_answer(2, 3))
+    s.wait(lambda: s.focused_id() == sheet_answer(2, 3), "the field of 2 x 3 focused by a tap")
+    s.cdp("Input.insertText", {"text": "６"})
+    s.wait(lambda: s.text(sheet_mark(2, 3)) == "×", "× for a full-width ６")
+    if s.text(sheet_answer(2, 3)) != "６":
+        raise Failure("the field holds %r, not the full-width ６" % s.text(sheet_answer(2, 3)))
+    s.tap(sheet_answer(2, 4))
+    s.wait(lambda: s.focused_id() == sheet_answer(2, 4), "the field of 2 x 4 focused by a tap")
+    s.keys("8")
+    s.wait(lambda: s.text(sheet_mark(2, 4)) == "○", "○ for 8")
+    s.keys("x")
+    s.wait(lambda: s.text(sheet_answer(2, 4)) == "8x" and s.text(sheet_mark(2, 4)) == "×", "a letter taken, and wrong")
+    print("ok: the answer fields ask for a digit keyboard and still take any text, judged as typed")
+
+
 def on_a_device(checks):
     """Each check on an emulated device; the browser gets its own screen back after it."""
     def wrap(check):
@@ -196,5 +227,6 @@ def on_a_device(checks):
 
 
 if __name__ == "__main__":
-    run(on_a_device([taps_are_clicks_and_nothing_zooms, swipes_and_drags_over_the_keypad, long_presses]),
+    run(on_a_device([taps_are_clicks_and_nothing_zooms, swipes_and_drags_over_the_keypad, long_presses,
+                     the_answer_fields_ask_for_digits]),
         sys.argv[1], sys.argv[2])

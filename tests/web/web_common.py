@@ -39,6 +39,8 @@ WINDOW = (1280, 1024)
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "tools", "web_serve.py")
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from control_ids import DRILL, SHEET  # noqa: E402,F401  the programs' control identifiers
 
 try:
     from selenium import webdriver

@@ -44,7 +44,7 @@ for how in escape quit-button enter-in-field close-box alt-f4; do
   wait_for 1 eval 'probe "$SHEET" | awk -F"\t" "\$1 == 2 { print \$5 }"' || fail "$how: 終了 is not focused"
   if [ "$how" = enter-in-field ]; then
     xdotool key Tab
-    wait_for 1 eval 'probe "$SHEET" | awk -F"\t" "\$1 == 1000 { print \$5 }"' || fail "Tab did not reach 2 x 1"
+    wait_for 1 eval 'probe "$SHEET" | awk -F"\t" "\$1 == $IDC_ANSWER2_1 { print \$5 }"' || fail "Tab did not reach 2 x 1"
     xdotool key Return
   else
     close_with "$SHEET" "$how" "$win"

@@ -22,7 +22,7 @@ PULSE_SERVER=unix:/nonexistent "$WINE" "$work/app/pimo.exe" 2>"$work/stderr" &
 pid=$!
 win=$(wait_window "$DRILL") || fail "no drill: $(cat "$work/stderr")"
 focus_window "$win"
-click_control "$DRILL" 1048
+click_control "$DRILL" "$IDC_PRACTICE_SHEET"
 sheet=$(wait_window "$SHEET") || fail "九九練習問題 started no sheet"
 [ ! -e "$planted" ] || fail "the pimox.exe of the current folder was started"
 sheet_pid=$(xdotool getwindowpid "$sheet")
@@ -36,9 +36,9 @@ echo "ok: 九九練習問題 starts the pimox.exe beside pimo, the drill goes on
 # that this later press was carried out, while the current folder's is still unmarked.
 rm "$work/app/pimox.exe"
 focus_window "$win"
-click_control "$DRILL" 1048
+click_control "$DRILL" "$IDC_PRACTICE_SHEET"
 cp "$tbin/StartMarker.exe" "$work/app/pimox.exe"
-click_control "$DRILL" 1048
+click_control "$DRILL" "$IDC_PRACTICE_SHEET"
 wait_for 1 eval '[ -e "$work/app/pimox.exe.started" ] && echo 1' || fail "the stand-in beside pimo was not started"
 [ ! -e "$planted" ] || fail "the pimox.exe of the current folder was started"
 echo "ok: with none beside pimo the current folder's pimox.exe is not started"

@@ -17,18 +17,18 @@ win=$(wait_window "$SHEET") || fail "no sheet"
 focus_window "$win"
 wait_for 2 focused || fail "終了 is not focused"
 
-# 2 x 1 (field 1000, mark 1072) and 3 x 1 (field 1009, mark 1081).
+# 2 x 1 and 3 x 1, each an answer field and its mark.
 xdotool key Tab
-wait_for 1000 focused || fail "Tab did not reach 2 x 1"
+wait_for "$IDC_ANSWER2_1" focused || fail "Tab did not reach 2 x 1"
 xdotool type 3
-wait_for × field 1072 || fail "a wrong answer is not marked ×"
+wait_for × field "$IDC_MARK2_1" || fail "a wrong answer is not marked ×"
 xdotool key BackSpace
-wait_for "" field 1000 || fail "BackSpace left the field"
+wait_for "" field "$IDC_ANSWER2_1" || fail "BackSpace left the field"
 xdotool type 2
-wait_for ○ field 1072 || fail "the right answer is not marked ○"
-click_control "$SHEET" 1009
+wait_for ○ field "$IDC_MARK2_1" || fail "the right answer is not marked ○"
+click_control "$SHEET" "$IDC_ANSWER3_1"
 xdotool type 3
-wait_for ○ field 1081 || fail "3 x 1 = 3 is not marked ○"
+wait_for ○ field "$IDC_MARK3_1" || fail "3 x 1 = 3 is not marked ○"
 echo "ok: each keystroke marks its answer at once"
 
 # The platform's system menu, opened with Alt+Space; its last item is the sheet's.
@@ -42,15 +42,15 @@ focus_window "$about"
 xdotool key Return
 wait_gone "$ABOUT" || fail "Enter did not close the version dialog"
 # The sheet is active again, with the focus where it was.
-wait_for 1009 focused || fail "the sheet did not get the focus back"
-[ "$(field 1000)/$(field 1072)/$(field 1081)" = "2/○/○" ] || fail "the sheet changed across the version dialog"
+wait_for "$IDC_ANSWER3_1" focused || fail "the sheet did not get the focus back"
+[ "$(field "$IDC_ANSWER2_1")/$(field "$IDC_MARK2_1")/$(field "$IDC_MARK3_1")" = "2/○/○" ] || fail "the sheet changed across the version dialog"
 echo "ok: the system menu's item opens the version dialog, which leaves the sheet as it was"
 
 # クリア2 empties table 2 only.
-click_control "$SHEET" 1126
-wait_for "" field 1072 || fail "クリア2 left the mark of 2 x 1"
-[ "$(field 1000)" = "" ] || fail "クリア2 left the answer of 2 x 1"
-[ "$(field 1009)/$(field 1081)" = "3/○" ] || fail "クリア2 cleared table 3"
+click_control "$SHEET" "$IDC_CLEAR_TABLE2"
+wait_for "" field "$IDC_MARK2_1" || fail "クリア2 left the mark of 2 x 1"
+[ "$(field "$IDC_ANSWER2_1")" = "" ] || fail "クリア2 left the answer of 2 x 1"
+[ "$(field "$IDC_ANSWER3_1")/$(field "$IDC_MARK3_1")" = "3/○" ] || fail "クリア2 cleared table 3"
 echo "ok: a table's clear button empties that table only"
 
 focus_window "$win"

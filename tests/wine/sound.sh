@@ -24,8 +24,8 @@ PULSE_LATENCY_MSEC=${PULSE_LATENCY_MSEC:-200} AFX_SOUND_TRACE=1 "$WINE" "$bin/pi
 pid=$!
 win=$(wait_window "$DRILL") || fail "no window"
 focus_window "$win"
-click_control "$DRILL" 1005
-wait_for 7 control_text "$DRILL" 1008 || fail "table 7 was not chosen"
+click_control "$DRILL" "$IDC_TABLE7"
+wait_for 7 control_text "$DRILL" "$IDC_LEFT1" || fail "table 7 was not chosen"
 # The monitor runs behind the sink: the recorder stays until the recording's last
 # audible samples have come through it.
 reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" && echo 1; }
@@ -36,7 +36,7 @@ reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$
 attempt=0
 while :; do
   attempt=$((attempt + 1))
-  click_control "$DRILL" 1243
+  click_control "$DRILL" "$IDC_VOICE1"
   wait_for "$attempt" traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
   WAIT_LIMIT=20 wait_for 1 reached && break
   if [ "$attempt" -ge 3 ]; then
@@ -59,17 +59,17 @@ PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$WI
 pid=$!
 win=$(wait_window "$DRILL") || fail "no window"
 focus_window "$win"
-click_control "$DRILL" 1258
+click_control "$DRILL" "$IDC_NUMERAL1"
 box=$(wait_window '^pimo$') || fail "no message box"
 focus_window "$box"
 xdotool key Return
 wait_gone '^pimo$' || fail "the message box did not close"
 focus_window "$win"
-click_control "$DRILL" 1265
+click_control "$DRILL" "$IDC_NUMERAL2"
 wait_for 2 traces "$work/trace2" || fail "expected two attempts: $(cat "$work/trace2")"
 # A click reaches the drill only when its handler has returned and no box disables it.
-click_control "$DRILL" 1005
-wait_for 7 control_text "$DRILL" 1008 || fail "the drill took no click after the second failure"
+click_control "$DRILL" "$IDC_TABLE7"
+wait_for 7 control_text "$DRILL" "$IDC_LEFT1" || fail "the drill took no click after the second failure"
 [ -z "$(xdotool search --onlyvisible --name '^pimo$' 2>/dev/null)" ] || fail "a second message box appeared"
 xdotool key Escape
 wait_exit "$pid" 60 || fail "pimo did not end"

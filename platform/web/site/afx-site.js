@@ -1,9 +1,10 @@
 // afx-site.js: the page's side of the site as an installed, offline app. Before the
 // program starts, a newer version of the site that the service worker has already
 // fetched whole takes this page over, which then loads again, so that the program runs
-// on one version's files only. Once the program's own files are here, the service
-// worker is registered: it then copies the site from the browser's cache, not from the
-// network a second time. The dialogs' fonts are loaded before the program starts.
+// on one version's files only. Once the program's first dialog is painted, the service
+// worker is registered: it then copies the site, what the page loaded from the
+// browser's cache and the rest (the recordings) from the network, while the child
+// already uses the page. The dialogs' fonts are loaded before the program starts.
 // afx-web.js starts the program when AfxSite.ready says so.
 "use strict";
 
@@ -62,8 +63,8 @@
   // a new version of the worker at each visit.
   window.addEventListener("load", () => {
     if (!workers || workers.controller) return;
-    const program = globalThis.AfxWeb ? globalThis.AfxWeb.resources : null;
-    Promise.resolve(program).catch(() => {}).then(() => workers.register("service-worker.js"))
+    const painted = globalThis.AfxWeb ? globalThis.AfxWeb.firstPainted : null;
+    Promise.resolve(painted).catch(() => {}).then(() => workers.register("service-worker.js"))
       .catch((e) => console.warn(String(e)));
   });
 

@@ -209,12 +209,56 @@
     longPress(root, (target, x, y) => { if (background(w, target)) post(EV.menu, w.id, x, y); });
   }
 
+  // Settled once the program's first window is painted (afx-site.js waits for it).
+  let paintedNow = null;
+  const painted = new Promise((resolve) => { paintedNow = resolve; });
+
   const api = {
-    // The page's resources, fetched while the program itself loads.
-    resources: fetch(`${program}.res`).then((r) => {
-      if (!r.ok) throw new Error(`${program}.res: ${r.status}`);
+    firstPainted: painted,
+    // The directory of the program's resources (the headers of its .res file), fetched
+    // while the program itself loads; the program then reads the data it needs from the
+    // .res file, each piece when it is first needed (readResources).
+    directory: fetch(`${program}.res.idx`).then((r) => {
+      if (!r.ok) throw new Error(`${program}.res.idx: ${r.status}`);
       return r.arrayBuffer();
     }),
+
+    // The bytes [offset, offset + size) of the program's .res file, which is `total`
+    // bytes long, by an HTTP Range request; null when they cannot be had. Every read
+    // after the first names the version it read (If-Range with its ETag): a host that
+    // has another version by then sends the whole new file, which is refused. A host
+    // that sends the whole file for a range sends it once: it is kept for the later
+    // reads.
+    resourceFile: { whole: null, tag: null },
+    async readResources(offset, size, total) {
+      const file = api.resourceFile;
+      try {
+        if (!file.whole) {
+          const headers = { Range: `bytes=${offset}-${offset + size - 1}` };
+          if (file.tag) headers["If-Range"] = file.tag;
+          const r = await fetch(`${program}.res`, { headers });
+          const tag = r.headers.get("ETag");
+          if (r.status === 206) {
+            const range = /^bytes (\d+)-(\d+)\/(\d+)$/.exec(r.headers.get("Content-Range") || "");
+            const body = new Uint8Array(await r.arrayBuffer());
+            if (!range || Number(range[1]) !== offset || Number(range[2]) !== offset + size - 1 ||
+                Number(range[3]) !== total || body.length !== size)
+              throw new Error(`${program}.res: not the range asked for (${r.headers.get("Content-Range")})`);
+            if (tag && !file.tag) file.tag = tag;
+            return body;
+          }
+          if (r.status !== 200) throw new Error(`${program}.res: ${r.status}`);
+          if (file.tag && tag !== file.tag) throw new Error(`${program}.res: another version of the file`);
+          const body = new Uint8Array(await r.arrayBuffer());
+          if (body.length !== total) throw new Error(`${program}.res: ${body.length} bytes, not ${total}`);
+          file.whole = body;
+        }
+        return file.whole.subarray(offset, offset + size);
+      } catch (e) {
+        console.warn(String(e));
+        return null;
+      }
+    },
 
     waitEvent() {
       return queue.length ? Promise.resolve() : new Promise((resolve) => { wake = resolve; });
@@ -289,6 +333,8 @@
           input.spellcheck = false;
           input.setAttribute("autocapitalize", "off");
           input.readOnly = !!(flags & 32);
+          // A keyboard hint only: the field still takes any text.
+          if (flags & 2048) input.inputMode = "numeric";
           input.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
           // Black behind the glyphs only: a copy of the text, drawn beneath the field.
           const shadow = document.createElement("div");
@@ -451,7 +497,11 @@
       else w.root.focus({ preventScroll: true });
       if (!api.painted) {
         api.painted = true;
-        requestAnimationFrame(() => { api.firstPaint = performance.now(); document.documentElement.dataset.painted = "1"; });
+        requestAnimationFrame(() => {
+          api.firstPaint = performance.now();
+          document.documentElement.dataset.painted = "1";
+          paintedNow();
+        });
       }
     },
     hide(id) {

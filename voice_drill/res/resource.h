@@ -1,0 +1,252 @@
+/* resource.h: the identifiers of the voice drill's dialog (template 130) and of the controls
+   its code names, for the tests and scripts (the program writes the numbers). Written
+   by tools/gen_dialog_rc.py from the same tables as the template in pimo.rc:
+   change the tables there and run it. Its --check (ctest dialog_templates) fails when
+   this file or the template differ from them. */
+#pragma once
+
+#define IDD_PIMO_DIALOG 130
+
+#define IDC_TABLE2 1000
+#define IDC_TABLE3 1001
+#define IDC_TABLE4 1002
+#define IDC_TABLE5 1003
+#define IDC_TABLE6 1004
+#define IDC_TABLE7 1005
+#define IDC_TABLE8 1006
+#define IDC_TABLE9 1007
+#define IDC_LEFT1 1008
+#define IDC_LEFT2 1009
+#define IDC_LEFT3 1010
+#define IDC_LEFT4 1011
+#define IDC_LEFT5 1012
+#define IDC_LEFT6 1013
+#define IDC_LEFT7 1014
+#define IDC_LEFT8 1015
+#define IDC_LEFT9 1016
+#define IDC_RIGHT1 1017
+#define IDC_RIGHT2 1018
+#define IDC_RIGHT3 1019
+#define IDC_RIGHT4 1020
+#define IDC_RIGHT5 1021
+#define IDC_RIGHT6 1022
+#define IDC_RIGHT7 1023
+#define IDC_RIGHT8 1024
+#define IDC_RIGHT9 1025
+#define IDC_ANSWER1 1026
+#define IDC_ANSWER2 1027
+#define IDC_ANSWER3 1028
+#define IDC_ANSWER4 1029
+#define IDC_ANSWER5 1030
+#define IDC_ANSWER6 1031
+#define IDC_ANSWER7 1032
+#define IDC_ANSWER8 1033
+#define IDC_ANSWER9 1034
+#define IDC_DIGIT1_0 1035
+#define IDC_TABLE1 1036
+#define IDC_MARK1 1037
+#define IDC_MARK2 1038
+#define IDC_MARK3 1039
+#define IDC_MARK4 1040
+#define IDC_MARK5 1041
+#define IDC_MARK6 1042
+#define IDC_MARK7 1043
+#define IDC_MARK8 1044
+#define IDC_MARK9 1045
+#define IDC_PRACTICE_SHEET 1048
+#define IDC_DIGIT1_1 1145
+#define IDC_DIGIT1_2 1146
+#define IDC_DIGIT1_3 1147
+#define IDC_DIGIT1_4 1148
+#define IDC_DIGIT1_5 1149
+#define IDC_DIGIT1_6 1150
+#define IDC_DIGIT1_7 1151
+#define IDC_DIGIT1_8 1152
+#define IDC_DIGIT1_9 1153
+#define IDC_DIGIT2_0 1154
+#define IDC_DIGIT2_1 1155
+#define IDC_DIGIT2_2 1156
+#define IDC_DIGIT2_3 1157
+#define IDC_DIGIT2_4 1158
+#define IDC_DIGIT2_5 1159
+#define IDC_DIGIT2_6 1160
+#define IDC_DIGIT2_7 1161
+#define IDC_DIGIT2_8 1162
+#define IDC_DIGIT2_9 1163
+#define IDC_DIGIT3_0 1164
+#define IDC_DIGIT3_1 1165
+#define IDC_DIGIT3_2 1166
+#define IDC_DIGIT3_3 1167
+#define IDC_DIGIT3_4 1168
+#define IDC_DIGIT3_5 1169
+#define IDC_DIGIT3_6 1170
+#define IDC_DIGIT3_7 1171
+#define IDC_DIGIT3_8 1172
+#define IDC_DIGIT3_9 1173
+#define IDC_DIGIT4_0 1174
+#define IDC_DIGIT4_1 1175
+#define IDC_DIGIT4_2 1176
+#define IDC_DIGIT4_3 1177
+#define IDC_DIGIT4_4 1178
+#define IDC_DIGIT4_5 1179
+#define IDC_DIGIT4_6 1180
+#define IDC_DIGIT4_7 1181
+#define IDC_DIGIT4_8 1182
+#define IDC_DIGIT4_9 1183
+#define IDC_DIGIT5_0 1184
+#define IDC_DIGIT5_1 1185
+#define IDC_DIGIT5_2 1186
+#define IDC_DIGIT5_3 1187
+#define IDC_DIGIT5_4 1188
+#define IDC_DIGIT5_5 1189
+#define IDC_DIGIT5_6 1190
+#define IDC_DIGIT5_7 1191
+#define IDC_DIGIT5_8 1192
+#define IDC_DIGIT5_9 1193
+#define IDC_DIGIT6_0 1194
+#define IDC_DIGIT6_1 1195
+#define IDC_DIGIT6_2 1196
+#define IDC_DIGIT6_3 1197
+#define IDC_DIGIT6_4 1198
+#define IDC_DIGIT6_5 1199
+#define IDC_DIGIT6_6 1200
+#define IDC_DIGIT6_7 1201
+#define IDC_DIGIT6_8 1202
+#define IDC_DIGIT6_9 1203
+#define IDC_DIGIT7_0 1204
+#define IDC_DIGIT7_1 1205
+#define IDC_DIGIT7_2 1206
+#define IDC_DIGIT7_3 1207
+#define IDC_DIGIT7_4 1208
+#define IDC_DIGIT7_5 1209
+#define IDC_DIGIT7_6 1210
+#define IDC_DIGIT7_7 1211
+#define IDC_DIGIT7_8 1212
+#define IDC_DIGIT7_9 1213
+#define IDC_DIGIT8_0 1214
+#define IDC_DIGIT8_1 1215
+#define IDC_DIGIT8_2 1216
+#define IDC_DIGIT8_3 1217
+#define IDC_DIGIT8_4 1218
+#define IDC_DIGIT8_5 1219
+#define IDC_DIGIT8_6 1220
+#define IDC_DIGIT8_7 1221
+#define IDC_DIGIT8_8 1222
+#define IDC_DIGIT8_9 1223
+#define IDC_DIGIT9_0 1224
+#define IDC_DIGIT9_1 1225
+#define IDC_DIGIT9_2 1226
+#define IDC_DIGIT9_3 1227
+#define IDC_DIGIT9_4 1228
+#define IDC_DIGIT9_5 1229
+#define IDC_DIGIT9_6 1230
+#define IDC_DIGIT9_7 1231
+#define IDC_DIGIT9_8 1232
+#define IDC_DIGIT9_9 1233
+#define IDC_CLEAR1 1234
+#define IDC_CLEAR2 1235
+#define IDC_CLEAR3 1236
+#define IDC_CLEAR4 1237
+#define IDC_CLEAR5 1238
+#define IDC_CLEAR6 1239
+#define IDC_CLEAR7 1240
+#define IDC_CLEAR8 1241
+#define IDC_CLEAR9 1242
+#define IDC_VOICE1 1243
+#define IDC_VOICE2 1244
+#define IDC_VOICE3 1245
+#define IDC_VOICE4 1246
+#define IDC_VOICE5 1247
+#define IDC_VOICE6 1248
+#define IDC_VOICE7 1249
+#define IDC_VOICE8 1250
+#define IDC_VOICE9 1251
+#define IDC_CORRECT1 1252
+#define IDC_CORRECT2 1253
+#define IDC_CORRECT3 1254
+#define IDC_CORRECT4 1255
+#define IDC_CORRECT5 1256
+#define IDC_NUMERAL1 1258
+#define IDC_CORRECT6 1259
+#define IDC_CORRECT7 1260
+#define IDC_CORRECT8 1261
+#define IDC_CORRECT9 1262
+#define IDC_JUDGE 1263
+#define IDC_ALL_CLEAR 1264
+#define IDC_NUMERAL2 1265
+#define IDC_NUMERAL3 1266
+#define IDC_NUMERAL4R 1267
+#define IDC_NUMERAL5 1268
+#define IDC_NUMERAL6 1269
+#define IDC_NUMERAL7R 1270
+#define IDC_NUMERAL8 1271
+#define IDC_NUMERAL9R 1272
+#define IDC_NUMERAL4L 1273
+#define IDC_NUMERAL7L 1274
+#define IDC_NUMERAL9L 1275
+
+#ifdef __cplusplus
+// The families the code walks, in their own order.
+namespace pimo {
+
+// The table radio buttons １ … ９.
+inline constexpr int kTableRadio[9] = {
+    IDC_TABLE1, IDC_TABLE2, IDC_TABLE3, IDC_TABLE4, IDC_TABLE5, IDC_TABLE6, IDC_TABLE7, IDC_TABLE8, IDC_TABLE9,
+};
+
+// The multiplicands of lines 1 … 9.
+inline constexpr int kLeftEdit[9] = {
+    IDC_LEFT1, IDC_LEFT2, IDC_LEFT3, IDC_LEFT4, IDC_LEFT5, IDC_LEFT6, IDC_LEFT7, IDC_LEFT8, IDC_LEFT9,
+};
+
+// The multipliers of lines 1 … 9.
+inline constexpr int kRightEdit[9] = {
+    IDC_RIGHT1, IDC_RIGHT2, IDC_RIGHT3, IDC_RIGHT4, IDC_RIGHT5, IDC_RIGHT6, IDC_RIGHT7, IDC_RIGHT8, IDC_RIGHT9,
+};
+
+// The answers of lines 1 … 9.
+inline constexpr int kAnswerEdit[9] = {
+    IDC_ANSWER1, IDC_ANSWER2, IDC_ANSWER3, IDC_ANSWER4, IDC_ANSWER5, IDC_ANSWER6, IDC_ANSWER7, IDC_ANSWER8, IDC_ANSWER9,
+};
+
+// The digit buttons ０ … ９ of lines 1 … 9.
+inline constexpr int kDigitButton[9][10] = {
+    {IDC_DIGIT1_0, IDC_DIGIT1_1, IDC_DIGIT1_2, IDC_DIGIT1_3, IDC_DIGIT1_4, IDC_DIGIT1_5, IDC_DIGIT1_6, IDC_DIGIT1_7, IDC_DIGIT1_8, IDC_DIGIT1_9},
+    {IDC_DIGIT2_0, IDC_DIGIT2_1, IDC_DIGIT2_2, IDC_DIGIT2_3, IDC_DIGIT2_4, IDC_DIGIT2_5, IDC_DIGIT2_6, IDC_DIGIT2_7, IDC_DIGIT2_8, IDC_DIGIT2_9},
+    {IDC_DIGIT3_0, IDC_DIGIT3_1, IDC_DIGIT3_2, IDC_DIGIT3_3, IDC_DIGIT3_4, IDC_DIGIT3_5, IDC_DIGIT3_6, IDC_DIGIT3_7, IDC_DIGIT3_8, IDC_DIGIT3_9},
+    {IDC_DIGIT4_0, IDC_DIGIT4_1, IDC_DIGIT4_2, IDC_DIGIT4_3, IDC_DIGIT4_4, IDC_DIGIT4_5, IDC_DIGIT4_6, IDC_DIGIT4_7, IDC_DIGIT4_8, IDC_DIGIT4_9},
+    {IDC_DIGIT5_0, IDC_DIGIT5_1, IDC_DIGIT5_2, IDC_DIGIT5_3, IDC_DIGIT5_4, IDC_DIGIT5_5, IDC_DIGIT5_6, IDC_DIGIT5_7, IDC_DIGIT5_8, IDC_DIGIT5_9},
+    {IDC_DIGIT6_0, IDC_DIGIT6_1, IDC_DIGIT6_2, IDC_DIGIT6_3, IDC_DIGIT6_4, IDC_DIGIT6_5, IDC_DIGIT6_6, IDC_DIGIT6_7, IDC_DIGIT6_8, IDC_DIGIT6_9},
+    {IDC_DIGIT7_0, IDC_DIGIT7_1, IDC_DIGIT7_2, IDC_DIGIT7_3, IDC_DIGIT7_4, IDC_DIGIT7_5, IDC_DIGIT7_6, IDC_DIGIT7_7, IDC_DIGIT7_8, IDC_DIGIT7_9},
+    {IDC_DIGIT8_0, IDC_DIGIT8_1, IDC_DIGIT8_2, IDC_DIGIT8_3, IDC_DIGIT8_4, IDC_DIGIT8_5, IDC_DIGIT8_6, IDC_DIGIT8_7, IDC_DIGIT8_8, IDC_DIGIT8_9},
+    {IDC_DIGIT9_0, IDC_DIGIT9_1, IDC_DIGIT9_2, IDC_DIGIT9_3, IDC_DIGIT9_4, IDC_DIGIT9_5, IDC_DIGIT9_6, IDC_DIGIT9_7, IDC_DIGIT9_8, IDC_DIGIT9_9},
+};
+
+// The Ｃ of lines 1 … 9.
+inline constexpr int kClearButton[9] = {
+    IDC_CLEAR1, IDC_CLEAR2, IDC_CLEAR3, IDC_CLEAR4, IDC_CLEAR5, IDC_CLEAR6, IDC_CLEAR7, IDC_CLEAR8, IDC_CLEAR9,
+};
+
+// The 音声 of lines 1 … 9.
+inline constexpr int kVoiceButton[9] = {
+    IDC_VOICE1, IDC_VOICE2, IDC_VOICE3, IDC_VOICE4, IDC_VOICE5, IDC_VOICE6, IDC_VOICE7, IDC_VOICE8, IDC_VOICE9,
+};
+
+// The 正解 of lines 1 … 9.
+inline constexpr int kCorrectButton[9] = {
+    IDC_CORRECT1, IDC_CORRECT2, IDC_CORRECT3, IDC_CORRECT4, IDC_CORRECT5, IDC_CORRECT6, IDC_CORRECT7, IDC_CORRECT8, IDC_CORRECT9,
+};
+
+// The verdicts of lines 1 … 9.
+inline constexpr int kMarkEdit[9] = {
+    IDC_MARK1, IDC_MARK2, IDC_MARK3, IDC_MARK4, IDC_MARK5, IDC_MARK6, IDC_MARK7, IDC_MARK8, IDC_MARK9,
+};
+
+// The numeral buttons, left to right.
+inline constexpr int kNumeral[12] = {
+    IDC_NUMERAL1, IDC_NUMERAL2, IDC_NUMERAL3, IDC_NUMERAL4L, IDC_NUMERAL4R, IDC_NUMERAL5,
+    IDC_NUMERAL6, IDC_NUMERAL7L, IDC_NUMERAL7R, IDC_NUMERAL8, IDC_NUMERAL9L, IDC_NUMERAL9R,
+};
+
+}  // namespace pimo
+#endif
