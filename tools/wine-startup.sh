@@ -19,28 +19,38 @@ echo "prefix set-up (wineboot, fonts, locale): $(( ($(date +%s%N) - start) / 100
 cat >"$state/measure.sh" <<'SH'
 set -euo pipefail
 . tests/wine/lib.sh
+# Polls every 10 ms (finer than wait_window, as this is the figure measured), for at
+# most WAIT_LIMIT seconds.
 ms_to_window() {
-  local exe=$1 title=$2 t0 t1 id
+  local exe=$1 title=$2 t0 t1 id= deadline=$((SECONDS + WAIT_LIMIT))
   t0=$(date +%s%N)
   PULSE_SERVER=unix:/nonexistent "$WINE" "$AFX_BIN/$exe" &
   local pid=$!
-  while :; do
+  while [ $SECONDS -lt $deadline ]; do
     id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
     if [ -n "$id" ] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q Normal; then break; fi
+    id=
     sleep 0.01
   done
   t1=$(date +%s%N)
-  focus_window "$id"
+  if [ -z "$id" ]; then
+    echo "$exe: no managed window named '$title' after ${WAIT_LIMIT}s" >&2
+    dump_windows >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+  fi
+  focus_window "$id" || fail "$exe: its window never got the focus"
   xdotool key Escape
-  wait_exit "$pid" 60 >/dev/null || true
+  wait_exit "$pid" 60 || fail "$exe: did not end on Escape ($EXIT_CODE)"
   echo $(( (t1 - t0) / 1000000 ))
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 for exe in pimo.exe:"$DRILL" pimox.exe:"$SHEET"; do
   name=${exe%%:*}
   title=${exe#*:}
+  # A cold start: the prefix's wineserver, if one runs, is ended and waited for.
   "$WINESERVER" -k >/dev/null 2>&1 || true
-  "$WINESERVER" -w 2>/dev/null || true
+  timeout 60 "$WINESERVER" -w || fail "the wineserver did not end within 60 s"
   cold=$(ms_to_window "$name" "$title")
   warm=$(for _ in 1 2 3 4 5 6 7; do ms_to_window "$name" "$title"; done | median)
   echo "$name: start to window $cold ms cold, $warm ms warm (median of 7)"

@@ -36,4 +36,5 @@ if ! wait_exit "$pid" 20; then
 fi
 [ "$EXIT_CODE" = 0 ] || fail "$(basename "$program") ended with $EXIT_CODE"
 [ "$status" = 0 ] || fail "AT-SPI checks failed"
-echo "ok: $(basename "$program") used through AT-SPI, ended with 0"
+ok "$(basename "$program") used through AT-SPI, ended with 0"
+passed_line

@@ -38,7 +38,6 @@ args_of() {
   esac
 }
 
-passed=0
 for prog in pimo pimox; do
   if [ "$prog" = pimo ]; then exe=$pimo title='マウスと音声で九九をマスターしよう。'; else exe=$pimox title='九九練習問題'; fi
   for c in $(cases); do
@@ -60,8 +59,7 @@ for prog in pimo pimox; do
       [ "$diff" = 0 ] || fail "$prog $c: the window looks different ($diff pixels)"
       [ "$EXIT_CODE" = "$base_code" ] || fail "$prog $c: ended with $EXIT_CODE, not $base_code"
     fi
-    echo "ok: $prog $c"
-    passed=$((passed + 1))
+    ok "$prog $c"
   done
 done
-echo "$passed passed, 0 failed"
+passed_line

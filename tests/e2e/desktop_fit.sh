@@ -106,5 +106,6 @@ for scale in $scales; do
   read -r x y < <(at $((367 + 15)) $((275 + 5)) 410 301)
   xdotool mousemove "$x" "$y" click 1
   wait_exit "$pid" 20 || fail "$case_name: \"終了\" did not end the sheet"
-  echo "ok: $case_name: both windows on the screen, their corner controls take clicks"
+  ok "$case_name: both windows on the screen, their corner controls take clicks"
 done
+passed_line

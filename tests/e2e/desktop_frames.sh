@@ -45,7 +45,7 @@ check_frame() {
     ! has_action "$win" MAXIMIZE_HORZ || fail "$what: offers maximising: $(actions "$win")"
     grep -q 'maximum size' <<<"$hints" || fail "$what: no maximum size in WM_NORMAL_HINTS: $hints"
   fi
-  echo "ok: $what: Motif functions $functions, decorations $decorations; $(actions "$win" | sed 's/.*= //')"
+  ok "$what: Motif functions $functions, decorations $decorations; $(actions "$win" | sed 's/.*= //')"
 }
 # The desktop entry of window $1 is $2.desktop, and the window has an icon.
 check_identity() {
@@ -57,7 +57,7 @@ check_identity() {
   local icons
   icons=$(xprop -id "$win" -notype _NET_WM_ICON | grep -a 'Icon (' || true)
   case $icons in *'Icon (48 x 48)'*) ;; *) fail "$name: no 48 x 48 window icon: $icons" ;; esac
-  echo "ok: $name: window class, desktop file and icon"
+  ok "$name: window class, desktop file and icon"
 }
 # The number of mapped windows of process $1 (a menu is a window of its own).
 mapped_count() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
@@ -88,7 +88,7 @@ wait_for "table 3 after Right" 10 'line1 three; ! same_picture "$work/two.png" "
 xdotool key Left
 wait_for "table 2 after Left" 10 'line1 back; same_picture "$work/two.png" "$work/back.png"' \
   || fail "Left from \"３\" did not go back to table 2"
-echo "ok: arrow keys move within the group and click the radio buttons they reach"
+ok "arrow keys move within the group and click the radio buttons they reach"
 # Right-clicks: on "解答" nothing opens; on the background the system menu does.
 focus_window "$win"
 before=$(mapped_count "$drill")
@@ -104,7 +104,7 @@ xdotool mousemove "$(dx $((91 + 14)))" "$(dy $((240 + 7)))" click 3
 xdotool mousemove "$(dx 200)" "$(dy 258)" click 1
 sleep 0.5  # a menu that should not come has nothing to be waited for
 [ "$(mapped_count "$drill")" -eq "$before" ] || fail "a right-click on a button opened a menu"
-echo "ok: right-click: nothing on a control, the system menu on the background"
+ok "right-click: nothing on a control, the system menu on the background"
 
 # "移動", chosen with the keyboard: the window manager's interactive move follows the
 # pointer until a click.
@@ -121,7 +121,7 @@ xdotool mousemove_relative 40 40
 sleep 0.3
 read -r x2 y2 _ _ < <(client_rect "$win")
 [ "$x2,$y2" = "$x1,$y1" ] || fail "the move did not end with the click"
-echo "ok: 移動 moves the window with the pointer, a click ends it"
+ok "移動 moves the window with the pointer, a click ends it"
 
 xdotool key Escape
 wait_exit "$drill" 20 || fail "Escape did not end the drill"
@@ -147,4 +147,5 @@ wait_for "the version dialog to close" 10 '! xprop -id "$about" WM_STATE 2>/dev/
 focus_window "$sheet"
 xdotool key Escape
 wait_exit "$sheet_pid" 20 || fail "Escape did not end the sheet"
-echo "ok: frames, identity and menus"
+ok "sheet: its system menu opens the version dialog, Enter closes that, Escape ends the sheet"
+passed_line

@@ -25,7 +25,8 @@ if [ "${1:-}" = case ]; then
   export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
   export XDG_RUNTIME_DIR=$work
   chmod 700 "$work"
-  PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null "$prog" 2>"$err" &
+  # Its output goes to the file, not to the line the case reports through.
+  PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null "$prog" 2>"$err" >&2 &
   pid=$!
   # The program's own windows, visible on the screen.
   windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
@@ -59,17 +60,18 @@ if [ "${1:-}" = case ]; then
     fail "$(basename "$prog"): crashed when the X server went away"
   fi
   [ "$code" -ge 1 ] && [ "$code" -lt 128 ] || { cat "$err" >&2; fail "$(basename "$prog"): exit code $code, not a plain failure"; }
-  echo "ok: $(basename "$prog") with its $open open, X server sent $sig: exit code $code"
+  echo "$(basename "$prog") with its $open open, X server sent $sig: exit code $code"
   exit 0
 fi
 
+# Each case runs to its end whatever the one before it did; the case prints what it
+# saw on success, its reason on failure.
 pimo=$1 pimox=$2
-passed=0 failed=0
 while read -r prog sig open; do
-  if bash "$0" case "$prog" "$sig" "$open"; then
-    passed=$((passed + 1))
+  if seen=$(bash "$0" case "$prog" "$sig" "$open"); then
+    ok "$seen"
   else
-    failed=$((failed + 1))
+    not_ok "$(basename "$prog") with its $open open, X server sent $sig"
   fi
 done <<CASES
 $pimo TERM dialog
@@ -78,5 +80,4 @@ $pimo KILL message-box
 $pimox TERM dialog
 $pimox KILL dialog
 CASES
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+passed_line

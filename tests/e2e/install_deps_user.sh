@@ -23,7 +23,6 @@ chmod 755 "$work/install-deps.sh"
 as_user=()
 [ "$(id -u)" != 0 ] || as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
-passed=0
 for what in run test; do
   code=0
   "${as_user[@]}" env PATH="$work/bin:$PATH" HOME="$work" bash "$work/install-deps.sh" "$what" >"$work/out" 2>&1 </dev/null || code=$?
@@ -34,7 +33,6 @@ for what in run test; do
   done
   [ "$what" = run ] || grep -qF xvfb "$work/out" || fail "test: xvfb not named: $(cat "$work/out")"
   [ ! -e "$work/calls/log" ] || fail "$what: called $(cat "$work/calls/log")"
-  echo "ok: $what: $(cat "$work/out")"
-  passed=$((passed + 1))
+  ok "$what: $(cat "$work/out")"
 done
-echo "$passed passed, 0 failed"
+passed_line

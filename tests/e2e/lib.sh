@@ -8,11 +8,19 @@
 # ($E2E_TIMEOUT seconds, default 60) and, when it runs out, prints what it saw.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# A check that passed says so through ok, which counts it; passed_line prints the count
-# (a failing check has ended the test through fail before that).
+# Every check is counted, never written as a fixed line: one that passed says so through
+# ok; one whose failure should not end the test at once (each case of a table run to
+# the end) through not_ok. passed_line prints the counts and fails when a check failed
+# or none was counted at all (a test that checked nothing has not passed).
 passed=0
+failed=0
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
-passed_line() { echo "$passed passed, 0 failed"; }
+not_ok() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
+passed_line() {
+  echo "$passed passed, $failed failed"
+  [ "$passed" -gt 0 ] || [ "$failed" -gt 0 ] || fail "no check was counted"
+  [ "$failed" = 0 ]
+}
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 

@@ -42,7 +42,6 @@ shot() { import -window "$1" "$work/$2.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = 0 ]; }
 differs_from() { shot "$1" now && ! same now "$2"; }
 
-passed=0
 for loc in unset C C.UTF-8 ja_JP.UTF-8; do
   if [ "$loc" = unset ]; then
     run=(env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE)
@@ -99,11 +98,10 @@ for loc in unset C C.UTF-8 ja_JP.UTF-8; do
   for pic in drill sheet; do
     same "$pic-unset" "$pic-$tag" || fail "$loc: the $pic looks different from the one with no locale"
   done
-  echo "ok: $loc: titles, judging, launch from a non-ASCII folder, typed marks"
-  passed=$((passed + 1))
+  ok "$loc: titles, judging, launch from a non-ASCII folder, typed marks"
 done
 # The judged drill and the marked sheet are what they should be, not merely alike:
 # they differ from their pictures before any input.
 ! same drill-start-unset drill-unset || fail "the drill showed no verdicts"
 ! same sheet-start-unset sheet-unset || fail "the sheet showed no marks"
-echo "$passed passed, 0 failed"
+passed_line

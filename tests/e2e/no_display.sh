@@ -13,7 +13,6 @@ chmod 700 "$work"
 nodisplay=:$(( $$ % 20000 + 30000 ))
 [ ! -e "/tmp/.X11-unix/X${nodisplay#:}" ] || fail "display $nodisplay exists"
 
-passed=0
 # expect NAME WANT-CODE PATTERN COMMAND...: runs COMMAND (a hang guard of 60 s, no
 # timing), wants its exit code (or any failure for "fail", not a signal) and exactly one
 # line of output, matching PATTERN.
@@ -29,8 +28,7 @@ expect() {
   fi
   [ "$lines" = 1 ] || fail "$name: $lines lines of output, not one: $(cat "$work/out")"
   grep -Eq "$pattern" "$work/out" || fail "$name: the message does not match '$pattern': $(cat "$work/out")"
-  echo "ok: $name (exit $code): $(cat "$work/out")"
-  passed=$((passed + 1))
+  ok "$name (exit $code): $(cat "$work/out")"
 }
 bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work")
 
@@ -49,8 +47,7 @@ for prog in "$pimo" "$pimox"; do
   timeout 60 "${bare[@]}" QT_QPA_PLATFORM=offscreen AFX_PAINT_PROBE=exit "$prog" >"$work/out" 2>&1 </dev/null || code=$?
   [ "$code" = 0 ] && grep -q '^first-paint ' "$work/out" ||
     fail "$name, QT_QPA_PLATFORM=offscreen: exit code $code, no first paint: $(cat "$work/out")"
-  echo "ok: $name, QT_QPA_PLATFORM=offscreen: painted, exit 0"
-  passed=$((passed + 1))
+  ok "$name, QT_QPA_PLATFORM=offscreen: painted, exit 0"
 done
 
 # tools/run.sh stops before installing or building: stand-ins for the package and
@@ -63,4 +60,4 @@ done
 expect "tools/run.sh, no display" fail "^tools/run.sh: no display .*desktop session" \
   "${bare[@]}" PATH="$work/bin:$PATH" bash "$run"
 [ ! -e "$work/calls" ] || fail "tools/run.sh went on before it stopped: $(cat "$work/calls")"
-echo "$passed passed, 0 failed"
+passed_line

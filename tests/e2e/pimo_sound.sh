@@ -34,9 +34,11 @@ kill "$rec"; wait "$rec" 2>/dev/null || true
 xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"
 
-read -r _ blocked_us size ok < <(grep '^sound' "$work/trace" | head -n 1) || fail "nothing played: $(cat "$work/trace")"
-[ "$ok" = 1 ] || fail "playback reported failure"
-python3 "$(dirname "$0")/wave_in_raw.py" "$res/sounds/408.wav" "$work/out.raw" "$size" "$blocked_us" 150000 || fail "playback"
+read -r _ blocked_us size success < <(grep '^sound' "$work/trace" | head -n 1) || fail "nothing played: $(cat "$work/trace")"
+[ "$success" = 1 ] || fail "playback reported failure"
+figures=$(python3 "$(dirname "$0")/wave_in_raw.py" "$res/sounds/408.wav" "$work/out.raw" "$size" "$blocked_us" 150000) ||
+  fail "playback: $figures"
+ok "${figures#ok: }"
 
 # Without a sound server: the message appears once, later presses are silent.
 PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace2" &
@@ -59,5 +61,5 @@ wait_until "$E2E_TIMEOUT" attempts || fail "expected three attempts: $(cat "$wor
 xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
-echo "ok: no server, one message for three failures"
-echo "2 passed, 0 failed"
+ok "no server, one message for three failures"
+passed_line

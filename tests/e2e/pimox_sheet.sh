@@ -44,7 +44,7 @@ xdotool key BackSpace
 xdotool type 2
 wait_until 20 mark_differs empty wrong || fail "the right answer shows the same mark as a wrong one"
 mark_shot right
-echo "ok: a keystroke marks the field at once"
+ok "a keystroke marks the field at once"
 
 # The system menu's last item opens the version dialog; OK returns to the sheet. The
 # window manager keeps Alt+Space for itself, so the menu is opened with a right-click
@@ -59,14 +59,14 @@ wait_gone "$about" || fail "version dialog did not close"
 focus_window "$sheet" || fail "no focus on the sheet"
 mark_shot after
 same right after || fail "the mark changed across the version dialog"
-echo "ok: the version dialog opens from the system menu and leaves the sheet as it was"
+ok "the version dialog opens from the system menu and leaves the sheet as it was"
 
 # Enter in an answer field ends the sheet; the drill keeps running.
 xdotool key Return
 gone() { ! kill -0 "$1" 2>/dev/null; }
 wait_until 20 gone "$sheet_pid" || fail "Enter did not end the sheet"
 kill -0 "$drill" || fail "the drill ended with the sheet"
-echo "ok: Enter ends the sheet, the drill goes on"
+ok "Enter ends the sheet, the drill goes on"
 
 # Escape, "終了" and the close box end a sheet started on its own, with arguments ignored.
 for how in escape quit close-box; do
@@ -81,10 +81,10 @@ for how in escape quit close-box; do
     close-box) wmctrl -i -c "$sheet" ;;
   esac
   wait_exit "$pid" 10 || fail "$how: pimox did not end"
-  echo "ok: $how ends pimox (exit code $EXIT_CODE)"
+  ok "$how ends pimox (exit code $EXIT_CODE)"
 done
 focus_window "$win" || fail "no focus on the drill"
 xdotool key Escape
 wait_exit "$drill" 10 || fail "the drill did not end"
 [ "$EXIT_CODE" = 0 ] || fail "drill exit code $EXIT_CODE"
-echo "6 passed, 0 failed"
+passed_line

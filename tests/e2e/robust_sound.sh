@@ -35,12 +35,15 @@ wait_traces() {
   fail "expected $2 sound calls, got: $(cat "$1")"
 }
 boxes() { find_windows '^pimo$' "$pid" | wc -l; }
-# Every call of trace file $1 ended within the bound; prints the longest in ms.
+# Every call of trace file $1 ended within the bound: the check of case $2, which
+# reports the longest call in ms.
 check_bounds() {
-  awk -v bound="$bound_us" -v what="$2" '
+  local longest
+  longest=$(awk -v bound="$bound_us" -v what="$2" '
     /^sound/ { if ($2 > max) max = $2; if ($2 > bound) bad = bad " " $2 }
     END { if (bad != "") { print "FAIL: " what ": calls blocked" bad " us" > "/dev/stderr"; exit 1 }
-          printf "%s: longest call %.0f ms\n", what, max / 1000 }' "$1"
+          printf "longest call %.0f ms\n", max / 1000 }' "$1") || exit 1
+  ok "$2: $longest"
 }
 # Answers the one message box of the run; fails if none comes or a second one stays.
 answer_box() {
@@ -96,7 +99,7 @@ xdotool key Escape
 wait_exit "$pid" 10 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
 [ "$(wc -l <"$work/starts")" -eq 20 ] || fail "expected 20 starts, got $(wc -l <"$work/starts")"
-echo "ok: 20 presses, 20 sheets, no zombies"
+ok "20 presses, 20 sheets, no zombies"
 
 # --- No sound server --------------------------------------------------------------------
 trace=$work/none
@@ -153,4 +156,4 @@ wait_traces "$trace" 3 15
 [ "$(boxes)" = 0 ] || fail "killed server: a second message box"
 end_pimo "killed server"
 check_bounds "$trace" "killed server"
-echo "4 passed, 0 failed"
+passed_line

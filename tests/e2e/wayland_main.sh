@@ -110,11 +110,14 @@ xdotool key --delay 20 --repeat 19 Tab
 xdotool type 2
 wait_for "the answer typed" 20 'changed table2 typed' || wfail "typing into the answer of line 1 showed nothing"
 xdotool key --delay 20 --repeat 34 shift+Tab
-sleep 0.2
-wait_for "the focus on 解答" 20 'screen before; sleep 0.2; screen before2; same_picture "$work/before.png" "$work/before2.png"' || true
+# The picture the verdicts are compared with is taken once the focus has moved and the
+# drill has settled: one taken while the Tab keys are still being handled would change
+# without any verdict.
+wait_for "the focus on 解答" 20 'screen before; sleep 0.2; screen before2; ! same_picture "$work/typed.png" "$work/before.png" && same_picture "$work/before.png" "$work/before2.png"' \
+  || wfail "the drill did not settle after the Tab keys to \"解答\""
 xdotool key space
 wait_for "the verdicts" 20 'changed before judged' || wfail "\"解答\" wrote no verdicts"
-echo "ok: wayland: the drill is judged"
+ok "wayland: the drill is judged"
 xdotool key Escape
 wait_exit "$app_pid" 20 || wfail "Escape did not end the drill"
 [ "$EXIT_CODE" = 0 ] || wfail "the drill ended with $EXIT_CODE"
@@ -132,7 +135,7 @@ wait_for "the sheet painted" 20 'screen start; [ "$(convert "$work/start.png" -f
 xdotool key Tab
 xdotool type 2
 wait_for "the mark of 2 x 1" 20 'changed start marked' || wfail "typing into 2 x 1 set no mark"
-echo "ok: wayland: the sheet marks an answer"
+ok "wayland: the sheet marks an answer"
 # The sheet's size from its size hints; the kiosk shell centres it on the output.
 read -r sw sh < <(grep -oE 'set_min_size\([0-9]+, [0-9]+\)' "$log" | head -n 1 | tr -c '0-9\n' ' ')
 [ -n "${sh:-}" ] || wfail "the sheet's size is not in its protocol log"
@@ -142,7 +145,7 @@ xdotool click 3
 wait_for "the system menu" 20 "grep -qE 'xdg_popup@[0-9]+\\.configure' '$log'" || wfail "no system menu on the sheet"
 xdotool key Up Return
 wait_focus "$log" 'バージョン情報 pimox' || wfail "no version dialog"
-echo "ok: wayland: the version dialog opens from the system menu"
+ok "wayland: the version dialog opens from the system menu"
 enters=$(grep -cE 'wl_keyboard@[0-9]+\.enter' "$log")
 xdotool key Return
 wait_for "the version dialog closed" 20 "grep -qE 'xdg_toplevel@[0-9]+\\.destroy' '$log'" \
@@ -155,4 +158,5 @@ wait_for "the focus back on the sheet" 20 "[ \"\$(grep -cE 'wl_keyboard@[0-9]+\\
 xdotool key Escape
 wait_exit "$app_pid" 20 || wfail "Escape did not end the sheet"
 app_pid=
-echo "ok: wayland: drill judged, sheet marked, version dialog"
+ok "wayland: Enter closes the version dialog, a click gives the sheet the focus back, Escape ends it"
+passed_line

@@ -4,12 +4,11 @@
 # information, manifest, dialogs and recordings as real resources.
 #   check-exes.sh BIN_DIR
 set -euo pipefail
+. "$(dirname "$0")/../e2e/lib.sh"
 bin=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
 objdump=x86_64-w64-mingw32-objdump
 command -v "$objdump" >/dev/null || { echo "SKIP: $objdump is missing" >&2; exit 77; }
 [ -f "$bin/pimo.exe" ] || { echo "SKIP: the cross build made no executables" >&2; exit 77; }
-passed=0
 for exe in pimo pimox; do
   f="$bin/$exe.exe"
   [ -f "$f" ] || fail "$exe.exe was not built"
@@ -23,9 +22,9 @@ for exe in pimo pimox; do
       *) fail "$exe.exe needs $dll beside it" ;;
     esac
   done
-  echo "ok: $exe.exe is a 64-bit GUI program importing only $dlls"
+  ok "$exe.exe is a 64-bit GUI program importing only $dlls"
   # The resource section: icon group, version, manifest and dialogs, in Japanese.
-  PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" python3 - "$f" "$exe" <<'PY' || exit 1
+  resources=$(PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" python3 - "$f" "$exe" <<'PY'
 import struct
 import sys
 import pe_resources
@@ -43,8 +42,9 @@ if missing:
     raise SystemExit(f"FAIL: {exe}.exe lacks resources: {missing} (has {sorted(map(str, types))})")
 if 0x411 not in types[5]:
     raise SystemExit(f"FAIL: {exe}.exe's dialogs are not Japanese: {types[5]}")
-print(f"ok: {exe}.exe carries {', '.join(want.values())} as resources")
+print(f"{exe}.exe carries {', '.join(want.values())} as resources")
 PY
-  passed=$((passed + 2))
+  ) || exit 1
+  ok "$resources"
 done
-echo "$passed passed, 0 failed"
+passed_line

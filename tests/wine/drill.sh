@@ -21,7 +21,7 @@ rect=$(probe "$DRILL" | awk -F'\t' -v id="$IDC_LEFT1" '$1 == id { print $8 "x" $
 colours=$(convert "$work/screen.png" -crop "$rect" +repage -format %c histogram:info:)
 grep -q '#00FF00' <<<"$colours" || fail "no green in field $IDC_LEFT1: $colours"
 grep -q '#000000' <<<"$colours" || fail "no black in field $IDC_LEFT1: $colours"
-echo "ok: the drill shows its columns green on black"
+ok "the drill shows its columns green on black"
 
 # Table 7 through its radio button: every multiplicand reads 7, only ７ is checked.
 focus_window "$win"
@@ -29,7 +29,7 @@ click_control "$DRILL" "$IDC_TABLE7"
 for id in $(ids_of IDC_LEFT 1 9); do wait_for 7 control_text "$DRILL" "$id" || fail "multiplicand $id is not 7"; done
 checked=$(probe "$DRILL" | awk -F'\t' -v ids=" $(ids_of IDC_TABLE 2 9 | tr '\n' ' ')" 'index(ids, " " $1 " ") && $3 == 1 { print $1 }' | tr '\n' ' ')
 [ "$checked" = "$IDC_TABLE7 " ] || fail "checked radios: $checked"
-echo "ok: table 7 fills the multiplicands and checks only ７"
+ok "table 7 fills the multiplicands and checks only ７"
 
 # Line 6: "４" then "２", then 解答.
 click_control "$DRILL" "$IDC_DIGIT6_4"
@@ -40,10 +40,10 @@ click_control "$DRILL" "$IDC_JUDGE"
 wait_for 正 control_text "$DRILL" "$IDC_MARK6" || fail "verdict 6 is not 正"
 marks=$(probe "$DRILL" | awk -F'\t' -v ids=" $(ids_of IDC_MARK 1 9 | tr '\n' ' ')" 'index(ids, " " $1 " ") { print $10 }' | tr '\n' ' ')
 [ "$marks" = "誤 誤 誤 誤 誤 正 誤 誤 誤 " ] || fail "verdicts: $marks"
-echo "ok: 7 x 6 = 42 is 正, the empty lines 誤"
+ok "7 x 6 = 42 is 正, the empty lines 誤"
 
 click_control "$DRILL" 2
 wait_exit "$pid" 60 || fail "終了 did not end the drill"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
-echo "ok: 終了 ends the drill with 0"
-echo "4 passed, 0 failed"
+ok "終了 ends the drill with 0"
+passed_line

@@ -7,7 +7,6 @@ set -euo pipefail
 need_exes "$1"
 bin=$1
 PROBE=$2/WindowProbe.exe
-passed=0
 
 close_with() {
   local title=$1 how=$2 win=$3
@@ -32,8 +31,7 @@ for how in escape quit-button enter space close-box alt-f4; do
   close_with "$DRILL" "$how" "$win"
   wait_exit "$pid" 60 || fail "$how: pimo did not end"
   [ "$EXIT_CODE" = 0 ] || fail "$how: pimo's exit code $EXIT_CODE"
-  echo "ok: $how ends pimo with 0"
-  passed=$((passed + 1))
+  ok "$how ends pimo with 0"
 done
 
 for how in escape quit-button enter-in-field close-box alt-f4; do
@@ -51,7 +49,6 @@ for how in escape quit-button enter-in-field close-box alt-f4; do
   fi
   wait_exit "$pid" 60 || fail "$how: pimox did not end"
   [ "$EXIT_CODE" = 0 ] || fail "$how: pimox's exit code $EXIT_CODE"
-  echo "ok: $how ends pimox with 0"
-  passed=$((passed + 1))
+  ok "$how ends pimox with 0"
 done
-echo "$passed passed, 0 failed"
+passed_line

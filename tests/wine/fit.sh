@@ -13,7 +13,6 @@ need_exes "$1"
 bin=$1
 PROBE=$2/WindowProbe.exe
 dpi=$3
-passed=0
 
 # The drill's client area at 96 DPI with its template's own layout.
 DRILL_96='1018 791'
@@ -53,7 +52,7 @@ check pimo.exe "$DRILL"
 read -r cw ch <<<"$CLIENT"
 read -r w96 h96 <<<"$DRILL_96"
 if [ "$dpi" = 96 ] && [ "$cw" -eq "$w96" ] && [ "$ch" -eq "$h96" ]; then
-  echo "ok: the drill fits with its own layout ($cw x $ch)"
+  ok "the drill fits with its own layout ($cw x $ch)"
 else
   if [ "$dpi" = 96 ]; then
     [ "$cw" -lt "$w96" ] && [ "$ch" -lt "$h96" ] || fail "the drill's client is $cw x $ch: neither its layout $DRILL_96 nor smaller"
@@ -62,16 +61,13 @@ else
   # 16 points) of the work area free, in width or in height.
   [ $((FRAME_W * 100)) -ge $((AREA_W * 90)) ] || [ $((FRAME_H * 100)) -ge $((AREA_H * 90)) ] \
     || fail "the drill is smaller than it need be: $FRAME_W x $FRAME_H in $AREA_W x $AREA_H"
-  echo "ok: the drill is drawn at the largest size that fits: client $cw x $ch, window $FRAME_W x $FRAME_H in $AREA_W x $AREA_H"
+  ok "the drill is drawn at the largest size that fits: client $cw x $ch, window $FRAME_W x $FRAME_H in $AREA_W x $AREA_H"
 fi
-passed=$((passed + 1))
 if [ "$dpi" -gt 96 ]; then
   [ "$cw" -gt "$w96" ] && [ "$ch" -gt "$h96" ] \
     || fail "at $dpi DPI the drill is $cw x $ch, not above its 96-DPI layout $DRILL_96: not laid out at the screen's DPI"
-  echo "ok: at $dpi DPI the drill is laid out at the screen's DPI ($cw x $ch, above $DRILL_96)"
-  passed=$((passed + 1))
+  ok "at $dpi DPI the drill is laid out at the screen's DPI ($cw x $ch, above $DRILL_96)"
 fi
 check pimox.exe "$SHEET"
-echo "ok: the sheet fits ($CLIENT)"
-passed=$((passed + 1))
-echo "$passed passed, 0 failed"
+ok "the sheet fits ($CLIENT)"
+passed_line

@@ -30,7 +30,7 @@ focus_window "$sheet"
 xdotool key Escape
 wait_gone "$SHEET" || fail "the sheet did not close"
 kill -0 "$pid" || fail "the drill ended with the sheet"
-echo "ok: 九九練習問題 starts the pimox.exe beside pimo, the drill goes on"
+ok "九九練習問題 starts the pimox.exe beside pimo, the drill goes on"
 
 # None beside it: the press starts nothing. Then a stand-in beside it, whose mark shows
 # that this later press was carried out, while the current folder's is still unmarked.
@@ -41,10 +41,10 @@ cp "$tbin/StartMarker.exe" "$work/app/pimox.exe"
 click_control "$DRILL" "$IDC_PRACTICE_SHEET"
 wait_for 1 eval '[ -e "$work/app/pimox.exe.started" ] && echo 1' || fail "the stand-in beside pimo was not started"
 [ ! -e "$planted" ] || fail "the pimox.exe of the current folder was started"
-echo "ok: with none beside pimo the current folder's pimox.exe is not started"
+ok "with none beside pimo the current folder's pimox.exe is not started"
 
 focus_window "$win"
 xdotool key Escape
 wait_exit "$pid" 60 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
-echo "2 passed, 0 failed"
+passed_line

@@ -19,7 +19,8 @@ wait_window() {
     done
     sleep 0.05
   done
-  echo "wait_window: no managed window named '$name'; visible: $(xdotool search --onlyvisible --name . 2>/dev/null | tr '\n' ' ')" >&2
+  echo "wait_window: no managed window named '$name' after ${WAIT_LIMIT}s" >&2
+  dump_windows >&2
   return 1
 }
 
@@ -57,6 +58,8 @@ wait_gone() {
     [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
     sleep 0.05
   done
+  echo "wait_gone: a window named '$1' is still shown after ${WAIT_LIMIT}s" >&2
+  dump_windows >&2
   return 1
 }
 # Clicks the middle of control $2 (the first with that identifier) of window $1.
@@ -74,5 +77,7 @@ wait_menu() {
     "$WINE" "$PROBE" menu 2>/dev/null && return 0
     sleep 0.05
   done
+  echo "wait_menu: no popup menu after ${WAIT_LIMIT}s" >&2
+  dump_windows >&2
   return 1
 }

@@ -4,13 +4,13 @@
 # the zipped programs are the built ones.
 #   package.sh WIN64_BUILD_DIR
 set -euo pipefail
+. "$(dirname "$0")/../e2e/lib.sh"
 dir=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$dir/bin/pimo.exe" ] || { echo "SKIP: the cross build made no executables" >&2; exit 77; }
 rm -f "$dir"/pimo-*-win64.zip
 (cd "$dir" && cpack -G ZIP >/dev/null) || fail "cpack failed"
 zip=$(ls "$dir"/pimo-*-win64.zip) || fail "no ZIP was made"
-python3 - "$zip" "$dir/bin" "$(dirname "$0")/../../LICENSE" <<'PY'
+contents=$(python3 - "$zip" "$dir/bin" "$(dirname "$0")/../../LICENSE" <<'PY'
 import os, sys, zipfile
 zip_path, bin_dir, licence = sys.argv[1:4]
 top = os.path.basename(zip_path)[:-len(".zip")]
@@ -30,7 +30,9 @@ with zipfile.ZipFile(zip_path) as z:
     for words in ("LICENSE.txt", "CREDITS.txt", "source code", "ソースコード"):
         assert words in readme, f"the read-me does not name {words!r}"
     assert "@" not in readme, "the read-me holds an unfilled @setting@"
-print(f"ok: {os.path.basename(zip_path)} holds pimo.exe and pimox.exe side by side with the read-me, "
+print(f"{os.path.basename(zip_path)} holds pimo.exe and pimox.exe side by side with the read-me, "
       "the licence and the recordings' credit")
 PY
-echo "1 passed, 0 failed"
+) || fail "the ZIP is not as it should be"
+ok "$contents"
+passed_line

@@ -29,7 +29,7 @@ wait_for ○ field "$IDC_MARK2_1" || fail "the right answer is not marked ○"
 click_control "$SHEET" "$IDC_ANSWER3_1"
 xdotool type 3
 wait_for ○ field "$IDC_MARK3_1" || fail "3 x 1 = 3 is not marked ○"
-echo "ok: each keystroke marks its answer at once"
+ok "each keystroke marks its answer at once"
 
 # The platform's system menu, opened with Alt+Space; its last item is the sheet's.
 focus_window "$win"
@@ -44,16 +44,16 @@ wait_gone "$ABOUT" || fail "Enter did not close the version dialog"
 # The sheet is active again, with the focus where it was.
 wait_for "$IDC_ANSWER3_1" focused || fail "the sheet did not get the focus back"
 [ "$(field "$IDC_ANSWER2_1")/$(field "$IDC_MARK2_1")/$(field "$IDC_MARK3_1")" = "2/○/○" ] || fail "the sheet changed across the version dialog"
-echo "ok: the system menu's item opens the version dialog, which leaves the sheet as it was"
+ok "the system menu's item opens the version dialog, which leaves the sheet as it was"
 
 # クリア2 empties table 2 only.
 click_control "$SHEET" "$IDC_CLEAR_TABLE2"
 wait_for "" field "$IDC_MARK2_1" || fail "クリア2 left the mark of 2 x 1"
 [ "$(field "$IDC_ANSWER2_1")" = "" ] || fail "クリア2 left the answer of 2 x 1"
 [ "$(field "$IDC_ANSWER3_1")/$(field "$IDC_MARK3_1")" = "3/○" ] || fail "クリア2 cleared table 3"
-echo "ok: a table's clear button empties that table only"
+ok "a table's clear button empties that table only"
 
 focus_window "$win"
 xdotool key Escape
 wait_exit "$pid" 60 || fail "pimox did not end"
-echo "3 passed, 0 failed"
+passed_line

@@ -33,26 +33,31 @@ reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$
 # in the sink, nothing of ours): such a playback is played again, up to three times in
 # all, and every attempt is reported. The layer's own path is held sample-exact by the
 # Linux test.
-attempt=0
-while :; do
-  attempt=$((attempt + 1))
+attempts=3
+reached_in=
+for attempt in $(seq "$attempts"); do
   click_control "$DRILL" "$IDC_VOICE1"
   wait_for "$attempt" traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
-  WAIT_LIMIT=20 wait_for 1 reached && break
-  if [ "$attempt" -ge 3 ]; then
-    cp "$work/out.raw" "${TMPDIR:-/tmp}/wine-sound-capture.raw" 2>/dev/null || true
-    fail "the recording did not reach the sink unchanged in $attempt attempts (capture kept in ${TMPDIR:-/tmp}/wine-sound-capture.raw)"
+  if WAIT_LIMIT=20 wait_for 1 reached; then
+    reached_in=$attempt
+    break
   fi
-  echo "note: attempt $attempt lost frames in Wine's sound feeder; playing again" >&2
+  [ "$attempt" = "$attempts" ] || echo "note: attempt $attempt lost frames in Wine's sound feeder; playing again" >&2
 done
+if [ -z "$reached_in" ]; then
+  cp "$work/out.raw" "${TMPDIR:-/tmp}/wine-sound-capture.raw" 2>/dev/null || true
+  fail "the recording did not reach the sink unchanged in $attempts attempts (capture kept in ${TMPDIR:-/tmp}/wine-sound-capture.raw)"
+fi
 kill "$rec"
 wait "$rec" 2>/dev/null || true
 xdotool key Escape
 wait_exit "$pid" 60 || fail "pimo did not end"
 
-read -r _ blocked_us size ok < <(tr -d "\r" <"$work/trace" | grep "^sound" | sed -n "${attempt}p") || fail "nothing played: $(cat "$work/trace")"
-[ "$ok" = 1 ] || fail "playback reported failure: $(cat "$work/trace")"
-python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" "$size" "$blocked_us" 1000000 || fail "playback"
+read -r _ blocked_us size success < <(tr -d "\r" <"$work/trace" | grep "^sound" | sed -n "${reached_in}p") || fail "nothing played: $(cat "$work/trace")"
+[ "$success" = 1 ] || fail "playback reported failure: $(cat "$work/trace")"
+figures=$(python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" "$size" "$blocked_us" 1000000) ||
+  fail "playback: $figures"
+ok "${figures#ok: }"
 
 # Without a sound server: the message appears once, the second failure is silent.
 PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null AFX_SOUND_TRACE=1 "$WINE" "$bin/pimo.exe" 2>"$work/trace2" &
@@ -74,5 +79,5 @@ wait_for 7 control_text "$DRILL" "$IDC_LEFT1" || fail "the drill took no click a
 xdotool key Escape
 wait_exit "$pid" 60 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
-echo "ok: no server, one message for two failures"
-echo "2 passed, 0 failed"
+ok "no server, one message for two failures"
+passed_line
