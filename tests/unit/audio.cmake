@@ -1,4 +1,4 @@
-# Sound tests: the WAVE parser, the sound-output slot, and the real outputs.
+# Sound tests: the WAVE parser, the sound-output slot, the sound libraries, and the real outputs.
 # Include from tests/unit/CMakeLists.txt after afx_core and afx_audio exist:
 #   include(${CMAKE_CURRENT_SOURCE_DIR}/audio.cmake)
 find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -19,6 +19,13 @@ target_include_directories(tst_soundseam PRIVATE ${_afx_audio_tests})
 target_link_libraries(tst_soundseam PRIVATE test_doubles Qt6::Test)
 set_target_properties(tst_soundseam PROPERTIES AUTOMOC ON)
 add_test(NAME tst_soundseam COMMAND tst_soundseam)
+
+# Links the outputs but neither sound library: it checks when they are loaded.
+add_executable(tst_soundlibraries ${_afx_audio_tests}/tst_soundlibraries.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
+target_include_directories(tst_soundlibraries PRIVATE ${_afx_audio_tests})
+target_link_libraries(tst_soundlibraries PRIVATE afx_audio Qt6::Test)
+set_target_properties(tst_soundlibraries PROPERTIES AUTOMOC ON)
+add_test(NAME tst_soundlibraries COMMAND tst_soundlibraries)
 
 add_executable(tst_soundoutput ${_afx_audio_tests}/tst_soundoutput.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
 target_include_directories(tst_soundoutput PRIVATE ${_afx_audio_tests})

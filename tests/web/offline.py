@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""The site as an installed, offline app, in headless Chromium (run inside
+"""The site as an installed, offline app, in any of the three engines (run inside
 tests/fixtures/pulse-server.sh, for the sound):
 
+- Both pages are installable apps with their own manifests (Chromium's own check, over
+  the DevTools protocol: in the other engines this check is skipped).
 - After one visit, the service worker holds every file of the site and nothing else,
-  in one cache named by the site's version; both pages are installable apps with their
-  own manifests. With the server taken down, both pages open again and work: the
-  drill plays recording 422 to the sink, the sheet marks an answer.
+  in one cache named by the site's version. With the server taken down, both pages
+  open again and work: the drill plays recording 422 to the sink, the sheet marks an
+  answer.
 - A new version of the site on the host: the next visit still runs the old version
   whole while the new one is fetched; the visit after runs the new one whole (on a
   busy machine, where the browser lets it take over later, one of the next three
@@ -99,6 +101,28 @@ def drill_plays_422(s):
     return right
 
 
+def both_pages_are_installable(s):
+    """Each page's manifest as the browser reads it, and the browser's own verdict on
+    installing it, once the service worker holds the site."""
+    s.open("index.html")
+    wait_worker_ready(s, SITE)
+    for page, name in (("index.html", "九九 音声ドリル"), ("pimox.html", "九九 練習問題")):
+        if page != "index.html":
+            s.open(page)
+        m = s.cdp("Page.getAppManifest")
+        if m.get("errors"):
+            raise Failure("%s: manifest errors %s" % (page, m["errors"]))
+        data = json.loads(m["data"])
+        purposes = sorted((i["sizes"], i["purpose"]) for i in data["icons"])
+        if (data["name"], data["display"]) != (name, "standalone") or purposes != [
+                ("192x192", "any"), ("192x192", "maskable"), ("512x512", "any"), ("512x512", "maskable")]:
+            raise Failure("%s: manifest %s" % (page, data))
+        errors = s.cdp("Page.getInstallabilityErrors").get("installabilityErrors")
+        if errors:
+            raise Failure("%s is not installable: %s" % (page, errors))
+    print("ok: both pages are installable apps with their own manifests")
+
+
 def offline_after_the_first_visit(s):
     if not os.environ.get("PULSE_SERVER"):
         raise Failure("run inside tests/fixtures/pulse-server.sh")
@@ -107,20 +131,7 @@ def offline_after_the_first_visit(s):
     try:
         s.open("index.html")
         wait_worker_ready(s, SITE)
-        for page, name in (("index.html", "九九 音声ドリル"), ("pimox.html", "九九 練習問題")):
-            if page != "index.html":
-                s.open(page)
-            m = s.cdp("Page.getAppManifest")
-            if m.get("errors"):
-                raise Failure("%s: manifest errors %s" % (page, m["errors"]))
-            data = json.loads(m["data"])
-            purposes = sorted((i["sizes"], i["purpose"]) for i in data["icons"])
-            if (data["name"], data["display"]) != (name, "standalone") or purposes != [
-                    ("192x192", "any"), ("192x192", "maskable"), ("512x512", "any"), ("512x512", "maskable")]:
-                raise Failure("%s: manifest %s" % (page, data))
-            errors = s.cdp("Page.getInstallabilityErrors").get("installabilityErrors")
-            if errors:
-                raise Failure("%s is not installable: %s" % (page, errors))
+        s.open("pimox.html")
     finally:
         site.close()
     # No server from here on.
@@ -133,7 +144,7 @@ def offline_after_the_first_visit(s):
     if s.js("return document.documentElement.dataset.program") != "pimo":
         raise Failure("the site's folder does not open the drill offline")
     print("ok: after one visit, with no server: the drill plays 422 (likeness %.2f), the sheet marks, "
-          "the cache holds the site's %d files but the worker only; both pages installable" % (likeness, len(site_files(SITE)) - 1))
+          "the cache holds the site's %d files but the worker only" % (likeness, len(site_files(SITE)) - 1))
 
 
 def republish(folder, mark, half=False):
@@ -231,4 +242,5 @@ def a_new_version_replaces_the_old_whole(s):
 
 
 if __name__ == "__main__":
-    run([offline_after_the_first_visit, a_new_version_replaces_the_old_whole], SITE, sys.argv[2])
+    run([both_pages_are_installable, offline_after_the_first_visit, a_new_version_replaces_the_old_whole],
+        SITE, sys.argv[2])

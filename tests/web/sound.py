@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Sound on the drill's page, in headless Chromium playing to a private PulseAudio
+"""Sound on the drill's page, in a browser (AFX_WEB_ENGINE) playing to a private PulseAudio
 server's null sink (run inside tests/fixtures/pulse-server.sh): "正解" of line 6 with
 table 7 plays recording 422, whose samples reach the sink's monitor; the handler blocks
 for the recording's length, and a click that arrives meanwhile is handled afterwards.
