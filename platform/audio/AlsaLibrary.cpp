@@ -18,8 +18,11 @@ std::unique_ptr<const AlsaLibrary> AlsaLibrary::Load(const char* fileName) {
 
 const AlsaLibrary* AlsaLibrary::System() {
   // The soname of alsa-lib's ABI, unchanged since 2004.
-  static const std::unique_ptr<const AlsaLibrary> system = Load("libasound.so.2");
-  return system.get();
+  // Loaded once and never unloaded, as a linked library would be: the library keeps
+  // state of its own (alsa-lib its configuration cache) until the process ends, and
+  // unloading it at exit would leave that state behind, unreachable.
+  static const AlsaLibrary* const system = Load("libasound.so.2").release();
+  return system;
 }
 
 }  // namespace afx

@@ -18,8 +18,11 @@ std::unique_ptr<const PulseLibrary> PulseLibrary::Load(const char* fileName) {
 
 const PulseLibrary* PulseLibrary::System() {
   // The soname of libpulse's ABI, unchanged since 2008.
-  static const std::unique_ptr<const PulseLibrary> system = Load("libpulse.so.0");
-  return system.get();
+  // Loaded once and never unloaded, as a linked library would be: the library keeps
+  // state of its own (alsa-lib its configuration cache) until the process ends, and
+  // unloading it at exit would leave that state behind, unreachable.
+  static const PulseLibrary* const system = Load("libpulse.so.0").release();
+  return system;
 }
 
 }  // namespace afx

@@ -39,7 +39,7 @@ Bytes Header(int w, int h, int bits, std::uint32_t colorsUsed = 0, std::uint32_t
   Put(b, 1, 2);
   Put(b, static_cast<std::uint32_t>(bits), 2);
   Put(b, compression, 4);
-  Put(b, 0, 4 * 3);
+  b.insert(b.end(), 4 * 3, std::byte{0});
   Put(b, colorsUsed, 4);
   Put(b, 0, 4);
   return b;
