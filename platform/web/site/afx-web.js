@@ -80,7 +80,7 @@
   // send a context menu event for a long press themselves: the one that comes first
   // opens the menu, the other is dropped.
   function longPress(el, then) {
-    let timer = 0, x = 0, y = 0, fired = 0;
+    let timer = 0, x = 0, y = 0, fired = -Infinity;  // no long press yet: nothing to drop
     const cancel = () => { clearTimeout(timer); timer = 0; };
     el.addEventListener("contextmenu", (e) => {
       if (timer) cancel();
