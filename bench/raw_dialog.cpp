@@ -14,6 +14,7 @@
 #include "EmbeddedResources.h"
 #include "FirstPaintProbe.h"
 #include "Module.h"
+#include "ReadOnlyPages.h"
 
 namespace {
 class Window : public QWidget {
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
   auto module = afx::Module::FromImage(afx::EmbeddedResourceImage());
   const auto* res = module->Find(afx::ResourceName::Id(RT_DIALOG_ID), afx::ResourceName::Id(130));
   const auto t = afx::DialogTemplate::Parse(res->data);
+  // The resources are given back as pimo gives them back (the control list is copied
+  // out by now), so that neither figure counts the pages of the drill's recordings.
+  afx::ReleaseReadOnlyPages(afx::EmbeddedResourceImage());
   Window w;
   QFont font(QStringLiteral("IPAMincho"));
   font.setPixelSize(21);

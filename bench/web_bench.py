@@ -128,6 +128,10 @@ class Onsets:
         self.proc.wait(5)
 
 
+class NoSound(Exception):
+    pass
+
+
 def press(s, rec, cid):
     """Mouse release on control cid to the first onset at the sink, in ms; waits until
     the recording has ended and 200 ms of silence followed."""
@@ -142,7 +146,7 @@ def press(s, rec, cid):
     while len(rec.onsets) == before and time.monotonic() < end:
         time.sleep(0.002)
     if len(rec.onsets) == before:
-        raise SystemExit("no sound reached the sink")
+        raise NoSound("no sound reached the sink within 10 s")
     time.sleep(1.9)  # the longest recording (1.6 s) and 200 ms of silence after it
     return (rec.onsets[before] - clicked) * 1000
 
@@ -162,14 +166,20 @@ def engine_figures(name, open_session, site, runs, sound):
     cold = []
     for i in range(runs):
         s = open_session(site)
-        taken()
+        taken()  # the visits before this one
         cold.append(first_paint(s, ""))
         painted(s)
-        usable = taken()
+        # What the page itself loaded until its dialog was painted, by the browser's own
+        # account (the worker starts its copy of the site at that moment).
+        usable = s.js("const t = AfxWeb.firstPaint;"
+                      "const es = performance.getEntriesByType('navigation').concat("
+                      "  performance.getEntriesByType('resource').filter((e) => e.responseEnd <= t));"
+                      "return [es.reduce((n, e) => n + e.transferSize, 0), es.length];")
         if i < runs - 1:
             s.close()
     print("navigation to the first painted dialog, cold (median of %d): %s" % (runs, median(cold)))
-    print("bytes until the dialog is painted, first visit: %.0f KB in %d responses" % (usable[0] / 1024, usable[1]))
+    print("bytes the page loaded until its dialog was painted, first visit: %.0f KB in %d responses"
+          % (usable[0] / 1024, usable[1]))
     try:
         fetched = []
         if sound:
@@ -179,12 +189,14 @@ def engine_figures(name, open_session, site, runs, sound):
                 table(s, TABLE_7, "7")
                 for cid in (VOICE + CORRECT)[:runs]:
                     fetched.append(press(s, rec, cid))
+            except NoSound as e:
+                print("click to the first sample: not measured (%s)" % e)
+                sound = False
             finally:
                 rec.stop()
         worker_active(s)
         time.sleep(1)
         first = taken()
-        first = (first[0] + usable[0], first[1] + usable[1])
         print("bytes of the whole first visit (the worker's copy of the site included): %.0f KB in %d responses"
               % (first[0] / 1024, first[1]))
         cached = [first_paint(s, "") for _ in range(runs)]
@@ -210,10 +222,14 @@ def engine_figures(name, open_session, site, runs, sound):
                 time.sleep(2.5)
                 table(s, TABLE_7, "7")
                 loaded = [press(s, rec, VOICE[0]) for _ in range(runs + 1)][1:]
+            except NoSound as e:
+                loaded = None
+                print("click to the first sample, a recording already loaded: not measured (%s)" % e)
             finally:
                 rec.stop()
-            print("click to the first sample, a recording already loaded (median of %d): %s"
-                  % (len(loaded), median(loaded)))
+            if loaded:
+                print("click to the first sample, a recording already loaded (median of %d): %s"
+                      % (len(loaded), median(loaded)))
         else:
             print("click to sound: not measured (no PULSE_SERVER; run bench/web_bench.sh)")
     finally:

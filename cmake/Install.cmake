@@ -189,17 +189,19 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps when it is there (with their versions); the
-# fonts and fontconfig are no linked libraries, so they are always named.
+# fonts and fontconfig are no linked libraries, so they are always named, and so are
+# the sound libraries, which the programs open at their first sound (platform/audio).
 set(_fonts "fonts-ipafont-mincho, fonts-ipafont-gothic, fontconfig")
+set(_sound "libpulse0, libasound2")
 find_program(PIMO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 find_program(PIMO_FILE_TOOL file)  # CPack finds the programs among the files with it
 if(PIMO_DPKG_SHLIBDEPS AND PIMO_FILE_TOOL)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_fonts}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_sound}, ${_fonts}")
 else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, libpulse0, libasound2, ${_fonts}")
+      "libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6, libqt6widgets6, ${_sound}, ${_fonts}")
 endif()
 # Qt's Wayland platform, for a native window in a Wayland session (without it Qt goes
 # through XWayland).

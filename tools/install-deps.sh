@@ -4,8 +4,10 @@
 # "windows" adds only what the Windows build and its tests under Wine need (the
 # MinGW-w64 cross compiler, wine64 and the locale sources; about 1.3 GB): tools/test.sh
 # asks for it besides "test". "web" adds what the browser build and its tests need
-# (Emscripten, windres for the resources, Chromium with its WebDriver, Selenium for
-# Python, PulseAudio for the sound test): tools/test.sh asks for it too.
+# (Emscripten, windres for the resources, the three browser engines: Chromium with its
+# WebDriver, Firefox, WebKitGTK's WebDriver and MiniBrowser, with Xvfb to show it;
+# Selenium for Python, PulseAudio for the sound test):
+# tools/test.sh asks for it too.
 # Exit codes: 0 everything is there; 3 packages are missing and this is not root (they
 # are listed, with the command that installs them); apt-get's own code when it fails.
 set -euo pipefail
@@ -38,6 +40,9 @@ windows_pkgs=(
 web_pkgs=(
   cmake make emscripten binutils-mingw-w64-x86-64
   chromium chromium-driver python3-selenium
+  firefox-esr
+  webkit2gtk-driver
+  xvfb openbox x11-utils
   python3-fonttools python3-brotli
   fonts-ipafont-mincho fonts-ipafont-gothic
   pulseaudio pulseaudio-utils

@@ -9,13 +9,18 @@
 #include <memory>
 #include <thread>
 
+#include "AlsaLibrary.h"
 #include "WaveImage.h"
 
 namespace afx {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using PcmPtr = std::unique_ptr<snd_pcm_t, decltype(&snd_pcm_close)>;
+struct PcmClose {
+  const AlsaLibrary* alsa;
+  void operator()(snd_pcm_t* pcm) const { alsa->pcm_close(pcm); }
+};
+using PcmPtr = std::unique_ptr<snd_pcm_t, PcmClose>;
 
 constexpr unsigned kBufferLatencyUsec = 100'000;
 constexpr auto kLongestNap = std::chrono::milliseconds{10};
@@ -27,26 +32,26 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 // Waits until the PCM can take more frames; false on the deadline or an error that
 // recovery cannot clear.
-bool WaitWritable(snd_pcm_t* pcm, Clock::time_point deadline) {
+bool WaitWritable(const AlsaLibrary& alsa, snd_pcm_t* pcm, Clock::time_point deadline) {
   for (;;) {
     const int ms = MillisecondsLeft(deadline);
     if (ms == 0) return false;
-    const int ready = snd_pcm_wait(pcm, ms);
+    const int ready = alsa.pcm_wait(pcm, ms);
     if (ready > 0) return true;
-    if (ready < 0 && snd_pcm_recover(pcm, ready, 1) < 0) return false;
+    if (ready < 0 && alsa.pcm_recover(pcm, ready, 1) < 0) return false;
   }
 }
 
 // Waits until every written frame has been played: the delay has run out, or the
 // device has run dry (an underrun after the last frame). False on the deadline or
 // when the device goes away.
-bool WaitPlayedOut(snd_pcm_t* pcm, snd_pcm_uframes_t rate, Clock::time_point deadline) {
+bool WaitPlayedOut(const AlsaLibrary& alsa, snd_pcm_t* pcm, snd_pcm_uframes_t rate, Clock::time_point deadline) {
   for (;;) {
-    const auto state = snd_pcm_state(pcm);
+    const auto state = alsa.pcm_state(pcm);
     if (state == SND_PCM_STATE_XRUN) return true;
     if (state != SND_PCM_STATE_RUNNING && state != SND_PCM_STATE_DRAINING) return false;
     snd_pcm_sframes_t delay = 0;
-    const int err = snd_pcm_delay(pcm, &delay);
+    const int err = alsa.pcm_delay(pcm, &delay);
     if (err == -EPIPE) return true;
     if (err < 0) return false;
     if (delay <= 0) return true;
@@ -69,27 +74,30 @@ bool AlsaSoundOutput::PlayWave(std::span<const std::byte> image) {
 
 bool AlsaSoundOutput::Play(const WaveImage& wave) {
   const auto setupDeadline = Clock::now() + m_deadlines.setup;
+  const AlsaLibrary* const library = AlsaLibrary::System();
+  if (library == nullptr) return false;
+  const AlsaLibrary& alsa = *library;
 
   snd_pcm_t* raw = nullptr;
-  if (snd_pcm_open(&raw, m_device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
-  PcmPtr pcm(raw, &snd_pcm_close);
+  if (alsa.pcm_open(&raw, m_device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  PcmPtr pcm(raw, PcmClose{library});
   const auto format = wave.bitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
-  if (snd_pcm_set_params(pcm.get(), format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.channels, wave.samplesPerSecond,
+  if (alsa.pcm_set_params(pcm.get(), format, SND_PCM_ACCESS_RW_INTERLEAVED, wave.channels, wave.samplesPerSecond,
                          1 /* let alsa-lib resample */, kBufferLatencyUsec) < 0)
     return false;
-  if (snd_pcm_prepare(pcm.get()) < 0 || Clock::now() > setupDeadline) return false;
+  if (alsa.pcm_prepare(pcm.get()) < 0 || Clock::now() > setupDeadline) return false;
 
   const auto playDeadline = Clock::now() + wave.Duration() + m_deadlines.drainMargin;
   const std::byte* next = wave.samples.data();
   auto framesLeft = static_cast<snd_pcm_uframes_t>(wave.FrameCount());
   while (framesLeft > 0) {
-    const auto written = snd_pcm_writei(pcm.get(), next, framesLeft);
+    const auto written = alsa.pcm_writei(pcm.get(), next, framesLeft);
     if (written >= 0) {
       next += static_cast<std::size_t>(written) * wave.blockAlign;
       framesLeft -= static_cast<snd_pcm_uframes_t>(written);
     } else if (written == -EAGAIN) {
-      if (!WaitWritable(pcm.get(), playDeadline)) return false;
-    } else if (snd_pcm_recover(pcm.get(), static_cast<int>(written), 1) < 0) {
+      if (!WaitWritable(alsa, pcm.get(), playDeadline)) return false;
+    } else if (alsa.pcm_recover(pcm.get(), static_cast<int>(written), 1) < 0) {
       return false;  // not an underrun or suspend that preparing again clears
     }
     if (Clock::now() > playDeadline) return false;
@@ -97,8 +105,8 @@ bool AlsaSoundOutput::Play(const WaveImage& wave) {
   if (wave.FrameCount() == 0) return true;
 
   // A sound shorter than the buffer never reaches the start threshold by itself.
-  if (snd_pcm_state(pcm.get()) == SND_PCM_STATE_PREPARED && snd_pcm_start(pcm.get()) < 0) return false;
-  return WaitPlayedOut(pcm.get(), wave.samplesPerSecond, playDeadline);
+  if (alsa.pcm_state(pcm.get()) == SND_PCM_STATE_PREPARED && alsa.pcm_start(pcm.get()) < 0) return false;
+  return WaitPlayedOut(alsa, pcm.get(), wave.samplesPerSecond, playDeadline);
 }
 
 }  // namespace afx

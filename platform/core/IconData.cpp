@@ -67,11 +67,16 @@ std::optional<IconData> IconData::FromGroup(HINSTANCE module, std::span<const st
     Put16(out, e.bits);
     Put32(out, static_cast<std::uint32_t>(e.data.size()));
     Put32(out, offset);
+    icon.m_images.push_back({e.w ? e.w : 256, e.h ? e.h : 256, e.bits, offset, e.data.size()});
     offset += static_cast<std::uint32_t>(e.data.size());
-    icon.m_images.push_back({e.w ? e.w : 256, e.h ? e.h : 256, e.bits});
   }
   for (const auto& e : entries) out.insert(out.end(), e.data.begin(), e.data.end());
   return icon;
+}
+
+std::span<const std::byte> IconData::imageBytes(std::size_t i) const {
+  if (i >= m_images.size()) return {};
+  return std::span<const std::byte>(m_ico).subspan(m_images[i].offset, m_images[i].length);
 }
 
 HICON IconData::Load(HINSTANCE module, LPCSTR name, int size) {

@@ -17,6 +17,7 @@ class IconData {
 public:
   struct Image {
     int width = 0, height = 0, bitCount = 0;
+    std::size_t offset = 0, length = 0;  // where the image lies in icoFile()
   };
 
   // The icon for group `name` of `module`, preferring images of `size` pixels; loaded
@@ -28,6 +29,8 @@ public:
 
   const std::vector<std::byte>& icoFile() const { return m_ico; }
   const std::vector<Image>& images() const { return m_images; }
+  // The bytes of image `i` of icoFile() (its bitmap header on); empty for no such image.
+  std::span<const std::byte> imageBytes(std::size_t i) const;
   int preferredSize() const { return m_size; }
 
 private:

@@ -9,6 +9,7 @@
 #include "EmbeddedResources.h"
 #include "PosixProcessLauncher.h"
 #include "QtWindowBackend.h"
+#include "ReadOnlyPages.h"
 #include "ResourceApi.h"
 #include "SoundOutput.h"
 #include "SystemSoundOutput.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   std::string error;
   if (!afx::InstallResourceImage(afx::EmbeddedResourceImage(), &error))
     std::fprintf(stderr, "%s: damaged resources: %s\n", argc > 0 ? argv[0] : "program", error.c_str());
+  // Reading the index brought the whole image in; each resource is mapped again when used.
+  afx::ReleaseReadOnlyPages(afx::EmbeddedResourceImage());
   afx::InstallWindowBackend(std::make_unique<QtWindowBackend>(argc, argv));
   afx::InstallSoundOutput(afx::CreateSystemSoundOutput());
   afx::InstallProcessLauncher(std::make_unique<afx::PosixProcessLauncher>());

@@ -8,10 +8,8 @@
 
 class ColorGroupBox : public QGroupBox {
 public:
-  explicit ColorGroupBox(QWidget* parent) : QGroupBox(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-  }
+  // Its focus policy is the dialog manager's rules' (a group box takes no focus).
+  explicit ColorGroupBox(QWidget* parent) : QGroupBox(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
   OpaqueText look;
 
 protected:

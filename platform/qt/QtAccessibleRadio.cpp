@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "ColorRadioButton.h"
-#include "QtDialogWindow.h"
+#include "QtDialogWidget.h"
 
 QtAccessibleRadio::QtAccessibleRadio(QAbstractButton* button)
     : QAccessibleWidget(button, QAccessible::RadioButton) {}
@@ -63,6 +63,6 @@ void QtAccessibleRadio::doAction(const QString& actionName) {
 
 QAccessibleInterface* QtAccessibleRadio::Factory(const QString&, QObject* object) {
   auto* radio = dynamic_cast<ColorRadioButton*>(object);
-  if (radio == nullptr || dynamic_cast<QtDialogWindow*>(radio->window()) == nullptr) return nullptr;
+  if (radio == nullptr || dynamic_cast<QtDialogWidget*>(radio->window()) == nullptr) return nullptr;
   return new QtAccessibleRadio(radio);
 }

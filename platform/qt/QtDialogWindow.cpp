@@ -1,326 +1,135 @@
-// QtDialogWindow: controls from the template, placed in pixels from dialog units, and
-// Qt's events translated for the dialog manager.
+// QtDialogWindow: the controls made from the template by their adapters, the native
+// window's calls carried out on them, and the modal loop.
 #include "QtDialogWindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QFontDatabase>
-#include <QFontMetrics>
+#include <QEventLoop>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QPainter>
-#include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
+#include <QLineEdit>
 #include <QStringDecoder>
-#include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 #include "AfxConstants.h"
-#include "ColorGroupBox.h"
-#include "ColorLabel.h"
-#include "ColorLineEdit.h"
-#include "ColorRadioButton.h"
-#include "DialogPlacement.h"
-#include "FirstPaintProbe.h"
-#include "IconData.h"
+#include "QtColors.h"
+#include "QtControlAdapter.h"
 #include "QtDesktopIdentity.h"
+#include "QtDialogWidget.h"
 #include "QtFrameHints.h"
 #include "QtIconCache.h"
-#include "ResourceApi.h"
-#include "X11TextProperty.h"
-
-namespace {
-
-// The template font: points at 96 pixels per inch, as the platform lays dialogs out.
-QFont DialogFont(const afx::DialogTemplate& t) {
-  // A face this system lacks is replaced by its mapped substitute up front, so that
-  // each text layout does not search for the missing face again.
-  QString family = t.hasFont ? QString::fromStdString(t.typeface) : QStringLiteral("MS Shell Dlg");
-  const QStringList subs = QFont::substitutes(family);
-  if (!subs.isEmpty() && !QFontDatabase::hasFamily(family)) family = subs.front();
-  QFont f(family);
-  f.setPixelSize(afx::DialogUnits::MulDiv(t.hasFont ? t.pointSize : 8, 96, 72));
-  f.setWeight(t.weight >= 600 ? QFont::Bold : QFont::Normal);
-  f.setItalic(t.italic);
-  return f;
-}
-
-afx::DialogUnits UnitsFor(const QFont& f) {
-  const QFontMetrics fm(f);
-  afx::DialogUnits u;
-  u.baseX = afx::DialogUnits::BaseXFromAlphabetWidth(
-      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
-  u.baseY = fm.height();
-  return u;
-}
-
-Qt::WindowFlags FlagsFor(const afx::DialogTemplate& t, bool owned) {
-  Qt::WindowFlags f = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
-  if (t.style & WS_CAPTION) f |= Qt::WindowTitleHint;
-  if (t.style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (t.style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
-  if (t.style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
-  return f;
-}
-
-Qt::Alignment EditAlignment(DWORD style) {
-  if (style & ES_CENTER) return Qt::AlignHCenter | Qt::AlignVCenter;
-  if (style & ES_RIGHT) return Qt::AlignRight | Qt::AlignVCenter;
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-Qt::Alignment StaticAlignment(DWORD style) {
-  switch (style & SS_TYPEMASK) {
-    case SS_CENTER: return Qt::AlignHCenter | Qt::AlignTop;
-    case SS_RIGHT: return Qt::AlignRight | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
-  }
-}
-
-}  // namespace
+#include "QtSystemMenu.h"
 
 QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules,
                                afx::WindowEvents& events, QtDialogWindow* owner)
-    : QWidget(owner, FlagsFor(t, owner != nullptr)),
-      m_t(t),
+    : m_t(t),
       m_events(events),
       m_manager(rules, t, *this, events),
-      m_owner(owner) {
+      m_widget(std::make_unique<QtDialogWidget>(*this, m_manager, events, t, owner ? owner->widget() : nullptr)),
+      m_layout(t, *m_widget, m_controls, owner ? owner->widget() : nullptr) {
   QtDesktopIdentity::LoadApplicationIcon();
-  setWindowTitle(QString::fromStdString(t.caption));
-  m_templateFont = DialogFont(t);
-  m_templateUnits = UnitsFor(m_templateFont);
-  setAutoFillBackground(true);
-  setWindowModality(Qt::ApplicationModal);
+  m_widget->setWindowTitle(QString::fromStdString(t.caption));
+  m_widget->setAutoFillBackground(true);
+  m_widget->setWindowModality(Qt::ApplicationModal);
 
   m_controls.reserve(t.items.size());
   m_acceptedText.resize(t.items.size());
-  for (size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(createControl(static_cast<int>(i), t.items[i]));
-  for (size_t i = 0; i < m_controls.size(); ++i) {
-    if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) m_acceptedText[i] = e->text();
-    m_controls[i]->installEventFilter(this);
+  for (size_t i = 0; i < t.items.size(); ++i) {
+    const int item = static_cast<int>(i);
+    const QtControlAdapter& adapter = QtControlAdapter::For(t.items[i].kind());
+    QWidget* w = adapter.create(t.items[i], {item, focusPolicy(item), m_widget.get(), *this});
+    m_controls.push_back({w, &adapter});
   }
+  for (const QtControl& c : m_controls) c.widget->installEventFilter(m_widget.get());
   // Qt's focus chain follows the dialog manager's tab order, for Qt's own users of it
   // (assistive technologies); Tab itself goes to the dialog manager.
   QWidget* prev = nullptr;
   for (int item : rules.tabOrder()) {
-    QWidget* w = m_controls[static_cast<size_t>(item)];
+    QWidget* w = control(item);
     if (prev) QWidget::setTabOrder(prev, w);
     prev = w;
   }
-  for (QWidget* w : m_controls)
-    if (qobject_cast<QGroupBox*>(w)) w->lower();
-  layoutAt(m_templateFont.pixelSize());
+  m_layout.layOut();
   applyColors();
 }
 
-QSize QtDialogWindow::clientSizeAt(int fontPixels) const {
-  QFont f = m_templateFont;
-  f.setPixelSize(fontPixels);
-  const afx::PixelRect r = UnitsFor(f).ToPixels(0, 0, m_t.cx, m_t.cy);
-  return {r.width, r.height};
-}
+// The widget goes first, while everything its controls may report to is still there.
+QtDialogWindow::~QtDialogWindow() { m_widget.reset(); }
 
-void QtDialogWindow::layoutAt(int fontPixels) {
-  m_fontPixels = fontPixels;
-  QFont f = m_templateFont;
-  f.setPixelSize(fontPixels);
-  setFont(f);
-  m_units = UnitsFor(f);
-  for (size_t i = 0; i < m_controls.size(); ++i) {
-    const afx::DialogItem& d = m_t.items[i];
-    QWidget* w = m_controls[i];
-    if (d.kind() == afx::ControlKind::Icon) {
-      // An icon control takes the size of its icon, scaled with the dialog.
-      const int side = afx::DialogUnits::MulDiv(32, m_units.baseY, m_templateUnits.baseY);
-      const afx::PixelRect r = m_units.ToPixels(d.x, d.y, 0, 0);
-      w->setGeometry(r.x, r.y, side, side);
-      if (auto* l = qobject_cast<QLabel*>(w)) l->setPixmap(m_icons.value(static_cast<int>(i)).pixmap(side, side));
-      continue;
-    }
-    const afx::PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
-    w->setGeometry(r.x, r.y, r.width, r.height);
-    if (auto* radio = dynamic_cast<ColorRadioButton*>(w))
-      radio->setIndicatorScale(std::min(1.0, static_cast<qreal>(fontPixels) / m_templateFont.pixelSize()));
-  }
-  const afx::PixelRect client = m_units.ToPixels(0, 0, m_t.cx, m_t.cy);
-  QtFrameHints::Apply(this, m_t.style, QSize(client.width, client.height));
-}
-
-QtDialogWindow::~QtDialogWindow() = default;
-
-QWidget* QtDialogWindow::createControl(int item, const afx::DialogItem& d) {
-  const QString caption = QString::fromStdString(d.text);
-  QWidget* w = nullptr;
-  switch (d.kind()) {
-    case afx::ControlKind::PushButton:
-    case afx::ControlKind::DefPushButton:
-    case afx::ControlKind::CheckBox:
-    case afx::ControlKind::Other: {
-      auto* b = new QPushButton(caption, this);
-      // Enter is the dialog manager's; buttons never take it as default buttons.
-      b->setAutoDefault(false);
-      b->setDefault(false);
-      connect(b, &QPushButton::clicked, this, [this, item] {
-        if (!isBlocked()) m_manager.click(item);
-      });
-      w = b;
-      break;
-    }
-    case afx::ControlKind::AutoRadio:
-    case afx::ControlKind::Radio: {
-      auto* r = new ColorRadioButton(this);
-      r->setText(caption);
-      connect(r, &QAbstractButton::clicked, this, [this, item] {
-        if (!isBlocked()) m_manager.click(item);
-      });
-      // Only an outside toggle (a program setting the state directly) flips the button
-      // by itself: undo it and take it as the click, so the dialog manager sets the check.
-      connect(r, &QAbstractButton::toggled, this, [this, item, r](bool on) {
-        const QSignalBlocker quiet(r);
-        r->setChecked(!on);
-        if (!isBlocked()) m_manager.click(item);
-      });
-      w = r;
-      break;
-    }
-    case afx::ControlKind::GroupBox: {
-      auto* g = new ColorGroupBox(this);
-      g->setTitle(caption);
-      w = g;
-      break;
-    }
-    case afx::ControlKind::Edit: {
-      auto* e = new ColorLineEdit(this);
-      e->setReadOnly(d.style & ES_READONLY);
-      e->setAlignment(EditAlignment(d.style));
-      e->setFrame(d.style & WS_BORDER);
-      e->setText(caption);
-      connect(e, &QLineEdit::textChanged, this, [this, item, e] {
-        if (e->applyingFormats() || m_reverting) return;
-        QString& accepted = m_acceptedText[static_cast<size_t>(item)];
-        // A change that reached a blocked dialog from outside (an assistive
-        // technology's text call) is undone, as typing there would not have happened.
-        if (!m_writing && isBlocked()) {
-          m_reverting = true;
-          e->setText(accepted);
-          m_reverting = false;
-          return;
-        }
-        accepted = e->text();
-        m_events.OnEditChanged(item);
-      });
-      w = e;
-      break;
-    }
-    case afx::ControlKind::Static: {
-      auto* l = new ColorLabel(caption, this);
-      l->setAlignment(StaticAlignment(d.style));
-      l->mnemonics = !(d.style & SS_NOPREFIX);
-      w = l;
-      break;
-    }
-    case afx::ControlKind::Icon: {
-      auto* l = new QLabel(this);
-      const HICON icon = d.titleId ? afx::IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(*d.titleId), 32)
-                                   : nullptr;
-      m_icons.insert(item, QtIconCache::Get(icon));
-      l->setObjectName(QString::number(d.id));
-      l->setFocusPolicy(focusPolicy(item));
-      return l;
-    }
-  }
-  w->setObjectName(QString::number(d.id));
-  // Assistive technologies find a control by its caption (Qt takes a button's name from
-  // its text) and by its identifier; an edit's text is its content, not its name.
-  if (d.id != -1) {
-    const QString idName = QStringLiteral("id %1").arg(d.id);
-    if (caption.isEmpty() || d.kind() == afx::ControlKind::Edit) w->setAccessibleName(idName);
-    w->setAccessibleDescription(idName);
-  }
-  w->setFocusPolicy(focusPolicy(item));
-  if (d.style & WS_DISABLED) w->setEnabled(false);
-  if (!(d.style & WS_VISIBLE)) w->hide();
-  return w;
-}
+QWidget* QtDialogWindow::widget() const { return m_widget.get(); }
 
 void QtDialogWindow::applyColors() {
   if (auto c = m_events.QueryColors(-1)) {
-    QPalette p = palette();
+    QPalette p = m_widget->palette();
     p.setColor(QPalette::Window, ToQColor(c->brush));
-    setPalette(p);
+    m_widget->setPalette(p);
   }
   for (size_t i = 0; i < m_controls.size(); ++i) {
     const auto c = m_events.QueryColors(static_cast<int>(i));
-    if (!c) continue;
-    QWidget* w = m_controls[i];
-    if (auto* e = dynamic_cast<ColorLineEdit*>(w)) {
-      e->setColors(*c);
-    } else if (auto* l = dynamic_cast<ColorLabel*>(w)) {
-      l->look.colors = c;
-      l->look.applyPalette(l);
-    } else if (auto* r = dynamic_cast<ColorRadioButton*>(w)) {
-      r->look.colors = c;
-      r->look.applyPalette(r);
-    } else if (auto* g = dynamic_cast<ColorGroupBox*>(w)) {
-      g->look.colors = c;
-      g->look.applyPalette(g);
-    }
-    // Push-button faces keep their standard look.
+    if (c) m_controls[i].adapter->setColors(m_controls[i].widget, *c);
   }
 }
 
 int QtDialogWindow::itemOf(const QWidget* w) const {
   for (size_t i = 0; i < m_controls.size(); ++i)
-    if (m_controls[i] == w) return static_cast<int>(i);
+    if (m_controls[i].widget == w) return static_cast<int>(i);
   return -1;
 }
 
 std::string QtDialogWindow::text(int item) const {
-  const QWidget* w = control(item);
-  QString s;
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) s = e->text();
-  else if (auto* b = qobject_cast<const QAbstractButton*>(w)) s = b->text();
-  else if (auto* l = qobject_cast<const QLabel*>(w)) s = l->text();
-  else if (auto* g = qobject_cast<const QGroupBox*>(w)) s = g->title();
-  return s.toStdString();
+  const QtControl& c = m_controls.at(static_cast<size_t>(item));
+  return c.adapter->text(c.widget).toStdString();
 }
 
 void QtDialogWindow::setText(int item, std::string_view utf8) {
-  QWidget* w = control(item);
+  const QtControl& c = m_controls.at(static_cast<size_t>(item));
   // A leading U+FEFF is text like any other (it may have been typed): keep it.
   QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   const QString s = decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    m_writing = true;
-    e->setText(s);
-    m_writing = false;
-  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
-  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
-  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
+  m_writing = true;
+  c.adapter->setText(c.widget, s);
+  m_writing = false;
 }
 
 int QtDialogWindow::check(int item) const {
-  auto* b = qobject_cast<const QAbstractButton*>(control(item));
-  return (b && b->isChecked()) ? BST_CHECKED : BST_UNCHECKED;
+  const QtControl& c = m_controls.at(static_cast<size_t>(item));
+  return c.adapter->checked(c.widget) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void QtDialogWindow::setCheck(int item, int state) {
-  if (auto* b = qobject_cast<QAbstractButton*>(control(item))) {
-    b->setCheckable(true);
-    const QSignalBlocker quiet(b);  // the dialog manager's own checks are no toggles
-    b->setChecked(state == BST_CHECKED);
+  const QtControl& c = m_controls.at(static_cast<size_t>(item));
+  c.adapter->setChecked(c.widget, state == BST_CHECKED);
+}
+
+void QtDialogWindow::controlClicked(int item) {
+  if (!isBlocked()) m_manager.click(item);
+}
+
+void QtDialogWindow::editChanged(int item, QLineEdit& edit) {
+  if (m_reverting) return;
+  QString& accepted = m_acceptedText[static_cast<size_t>(item)];
+  // A change that reached a blocked dialog from outside (an assistive technology's text
+  // call) is undone, as typing there would not have happened.
+  if (!m_writing && isBlocked()) {
+    m_reverting = true;
+    edit.setText(accepted);
+    m_reverting = false;
+    return;
   }
+  accepted = edit.text();
+  m_events.OnEditChanged(item);
+}
+
+void QtDialogWindow::focusArrived(QWidget* w) {
+  const int item = itemOf(w);
+  if (item >= 0 && isBlocked() && m_focusItem >= 0 && item != m_focusItem) {
+    control(m_focusItem)->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (item >= 0) m_focusItem = item;
 }
 
 void QtDialogWindow::setFocusItem(int item, afx::FocusMove how) {
   if (item < 0 || item >= static_cast<int>(m_controls.size())) return;
-  QWidget* w = m_controls[static_cast<size_t>(item)];
+  QWidget* w = control(item);
   switch (how) {
     case afx::FocusMove::Set: w->setFocus(); break;
     case afx::FocusMove::Forward: w->setFocus(Qt::TabFocusReason); break;
@@ -330,7 +139,7 @@ void QtDialogWindow::setFocusItem(int item, afx::FocusMove how) {
 
 bool QtDialogWindow::controlAvailable(int item) const {
   const QWidget* w = control(item);
-  return w->isVisibleTo(this) && w->isEnabled();
+  return w->isVisibleTo(m_widget.get()) && w->isEnabled();
 }
 
 void QtDialogWindow::dialogInitialized(bool focusFirstTabStop) { m_manager.opened(focusFirstTabStop); }
@@ -338,82 +147,28 @@ void QtDialogWindow::dialogInitialized(bool focusFirstTabStop) { m_manager.opene
 std::vector<afx::MenuItem> QtDialogWindow::systemMenu() const { return m_manager.systemMenu(); }
 
 int QtDialogWindow::focusItem() const {
-  QWidget* f = focusWidget();
+  QWidget* f = m_widget->focusWidget();
   return f ? itemOf(f) : -1;
 }
 
-void QtDialogWindow::setIcon(HICON icon, bool) { setWindowIcon(QtIconCache::Get(icon)); }
+void QtDialogWindow::setIcon(HICON icon, bool) { m_widget->setWindowIcon(QtIconCache::Get(icon)); }
 
-bool QtDialogWindow::isMinimized() const { return QWidget::isMinimized(); }
+bool QtDialogWindow::isMinimized() const { return m_widget->isMinimized(); }
 
-afx::PixelRect QtDialogWindow::clientRect() const { return {0, 0, width(), height()}; }
-
-void QtDialogWindow::setEnabled(bool) {
-  // The window of a nested modal dialog is application-modal, which already keeps
-  // input from its owner; the owner's controls are not greyed out.
-}
+afx::PixelRect QtDialogWindow::clientRect() const { return {0, 0, m_widget->width(), m_widget->height()}; }
 
 void QtDialogWindow::show() {
-  if (isVisible()) return;
+  if (m_widget->isVisible()) return;
   // The native window first, so that the window manager's hints are set before it maps
   // and the frame is known where the window system tells it up front.
-  winId();
-  QtFrameHints::Apply(this, m_t.style, size());
-  QtDesktopIdentity::ApplyToWindow(this);
-  fitToScreen();
-  m_fitPending = !frameKnown();
+  m_widget->winId();
+  QtFrameHints::Apply(m_widget.get(), m_t.style, m_widget->size());
+  QtDesktopIdentity::ApplyToWindow(m_widget.get());
+  m_layout.fitBeforeShow();
   m_ending = false;
-  QWidget::show();
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
-  activateWindow();
-}
-
-bool QtDialogWindow::frameKnown() const {
-  return windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
-}
-
-QMargins QtDialogWindow::frameMargins() const {
-  if (frameKnown()) return windowHandle()->frameMargins();
-  // Before the window manager has framed the window: room for a title bar and borders.
-  const int title = std::max(30, QFontMetrics(QApplication::font()).height() + 12);
-  return {6, title, 6, 6};
-}
-
-void QtDialogWindow::fitToScreen() {
-  if (isMaximized() || isMinimized()) return;
-  QScreen* s = m_owner ? m_owner->screen() : screen();
-  if (s == nullptr) return;
-  const QRect area = DialogPlacement::AvailableArea(s);
-  const QMargins frame = frameMargins();
-  const int px = DialogPlacement::FittingFontPixels(
-      m_templateFont.pixelSize(), [this](int p) { return clientSizeAt(p); }, area.size(), frame);
-  if (px != m_fontPixels) layoutAt(px);
-  // An unowned dialog is centred on the screen, an owned one over its owner.
-  const QRect centreOn = m_owner ? m_owner->frameGeometry() : area;
-  const QSize frameSize = size().grownBy(frame);
-  const QPoint pos = DialogPlacement::FramePosition(frameSize, centreOn, area);
-  // The client area's place, below the title bar and inside the borders.
-  const QRect client(pos + QPoint(frame.left(), frame.top()), size());
-  if (!isVisible() || client != geometry()) setGeometry(client);
-}
-
-bool QtDialogWindow::event(QEvent* e) {
-  // Once the window manager has framed the window (by its first paint, activation or
-  // move), the real frame may differ from the estimate: fit again with it, after the
-  // event has been handled.
-  const auto t = e->type();
-  if (m_fitPending && isVisible() && frameKnown() &&
-      (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Paint || t == QEvent::WindowActivate)) {
-    m_fitPending = false;
-    const QRect area = DialogPlacement::AvailableArea(screen());
-    if (!area.contains(frameGeometry()) || m_fontPixels != m_templateFont.pixelSize())
-      QTimer::singleShot(0, this, [this] { fitToScreen(); });
-  }
-  const bool handled = QWidget::event(e);
-  // Qt has written the title by now; WM_NAME is written again in an encoding that
-  // does not depend on the locale.
-  if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange) afx::PublishX11Title(this);
-  return handled;
+  m_widget->show();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) m_widget->raise();
+  m_widget->activateWindow();
 }
 
 int QtDialogWindow::runModal() {
@@ -429,86 +184,22 @@ int QtDialogWindow::runModal() {
 void QtDialogWindow::endModal(int result) {
   m_result = result;
   m_ending = true;
-  hide();
+  m_widget->hide();
   if (m_loop) m_loop->exit(result);
 }
 
 void QtDialogWindow::systemCommand(UINT sc) {
   switch (sc) {
-    case SC_MINIMIZE: showMinimized(); break;
-    case SC_MAXIMIZE: showMaximized(); break;
-    case SC_RESTORE: showNormal(); break;
+    case SC_MINIMIZE: m_widget->showMinimized(); break;
+    case SC_MAXIMIZE: m_widget->showMaximized(); break;
+    case SC_RESTORE: m_widget->showNormal(); break;
     case SC_MOVE:
       // The window system's interactive move: the window manager moves the window with
       // the pointer until a click ends it.
-      if (windowHandle() && QtFrameHints::CanMoveFromMenu()) windowHandle()->startSystemMove();
+      if (m_widget->windowHandle() && QtFrameHints::CanMoveFromMenu()) m_widget->windowHandle()->startSystemMove();
       break;
     default: break;
   }
-}
-
-void QtDialogWindow::keyPressEvent(QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: m_manager.key(afx::DialogKey::Enter, focusItem()); return;
-    case Qt::Key_Escape: m_manager.key(afx::DialogKey::Escape, focusItem()); return;
-    case Qt::Key_F1: m_manager.key(afx::DialogKey::Help, focusItem()); return;
-    default: QWidget::keyPressEvent(e);
-  }
-}
-
-void QtDialogWindow::closeEvent(QCloseEvent* e) {
-  if (m_ending) {
-    e->accept();
-    return;
-  }
-  // The close box is the system command "close"; what it does is the dialog's.
-  e->ignore();
-  m_events.OnSystemCommand(SC_CLOSE);
-}
-
-void QtDialogWindow::contextMenuEvent(QContextMenuEvent* e) {
-  // A right-click on a control does nothing (a button passes it up to here); on the
-  // dialog's background and on the controls that are part of its face (labels, group
-  // boxes, pictures: those that take no focus) it opens the system menu.
-  if (e->reason() != QContextMenuEvent::Mouse) return;
-  QWidget* hit = childAt(e->pos());
-  while (hit != nullptr && hit->parentWidget() != this) hit = hit->parentWidget();
-  const int item = hit ? itemOf(hit) : -1;
-  if (item >= 0 && m_manager.rules().takesFocus(item)) return;
-  showSystemMenu(e->globalPos());
-}
-
-bool QtDialogWindow::eventFilter(QObject* watched, QEvent* e) {
-  // The focus moves within a blocked dialog only by the dialog's own doing: a focus
-  // set from outside (an assistive technology) goes back where it was.
-  if (e->type() == QEvent::FocusIn) {
-    const int item = itemOf(qobject_cast<QWidget*>(watched));
-    if (item >= 0 && isBlocked() && m_focusItem >= 0 && item != m_focusItem) {
-      m_controls[static_cast<size_t>(m_focusItem)]->setFocus(Qt::OtherFocusReason);
-      return false;
-    }
-    if (item >= 0) m_focusItem = item;
-  }
-  if (e->type() == QEvent::KeyPress && arrowKey(watched, static_cast<QKeyEvent*>(e))) return true;
-  return QWidget::eventFilter(watched, e);
-}
-
-bool QtDialogWindow::arrowKey(QObject* watched, QKeyEvent* ke) {
-  if ((ke->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  afx::NavKey key;
-  switch (ke->key()) {
-    case Qt::Key_Right: key = afx::NavKey::Right; break;
-    case Qt::Key_Down: key = afx::NavKey::Down; break;
-    case Qt::Key_Left: key = afx::NavKey::Left; break;
-    case Qt::Key_Up: key = afx::NavKey::Up; break;
-    default: return false;
-  }
-  return m_manager.key(key, itemOf(qobject_cast<QWidget*>(watched)));
-}
-
-bool QtDialogWindow::focusNextPrevChild(bool next) {
-  return m_manager.key(next ? afx::NavKey::Tab : afx::NavKey::BackTab, focusItem());
 }
 
 Qt::FocusPolicy QtDialogWindow::focusPolicy(int item) const {
@@ -523,35 +214,8 @@ void QtDialogWindow::showSystemMenu(const QPoint& globalPos) {
   auto items = systemMenu();
   if (items.empty()) return;
   for (auto& it : m_events.SystemMenuAdditions()) items.push_back(std::move(it));
-  QMenu menu(this);
-  for (const auto& it : items) {
-    if (it.flags & MF_SEPARATOR) {
-      menu.addSeparator();
-      continue;
-    }
-    QAction* a = menu.addAction(QString::fromStdString(it.text));
-    a->setData(it.id);
-    const bool max = isMaximized(), min = isMinimized();
-    if (it.id == SC_RESTORE) a->setEnabled(max || min);
-    if (it.id == SC_MAXIMIZE) a->setEnabled(!max && QtFrameHints::CanMaximize(m_t.style, this));
-    if (it.id == SC_MOVE) a->setEnabled(!max && QtFrameHints::CanMoveFromMenu());
-    if (it.id == SC_MINIMIZE) a->setEnabled(!min);
-  }
-  QAction* chosen = menu.exec(globalPos);
-  if (chosen) m_events.OnSystemCommand(chosen->data().toUInt());
-}
-
-void QtDialogWindow::paintEvent(QPaintEvent* e) {
-  afx::ReportFirstPaint();
-  if (!isMinimized()) {
-    QWidget::paintEvent(e);
-    return;
-  }
-  QPainter p(this);
-  for (const auto& op : m_events.PaintMinimized()) {
-    if (op.kind == afx::PaintOp::Kind::EraseBackground) p.fillRect(rect(), palette().window());
-    else if (op.icon) QtIconCache::Get(op.icon).paint(&p, QRect(op.x, op.y, 32, 32));
-  }
+  if (const auto chosen = QtSystemMenu::Exec(m_widget.get(), m_t.style, items, globalPos))
+    m_events.OnSystemCommand(*chosen);
 }
 
 bool QtDialogWindow::isBlocked() const {
@@ -559,5 +223,5 @@ bool QtDialogWindow::isBlocked() const {
   // is the only window that takes input, as the platform disables a modal window's
   // owner for as long as it runs.
   const QWidget* modal = QApplication::activeModalWidget();
-  return modal != nullptr && modal != this;
+  return modal != nullptr && modal != m_widget.get();
 }

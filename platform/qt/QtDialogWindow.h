@@ -1,21 +1,28 @@
 // QtDialogWindow: a dialog window built from a template with Qt widgets placed at the
 // template's positions. Qt has no dialog manager of the platform's kind: clicks and the
 // dialog keys go through PortableDialogManager; edits and the close box go to the core,
-// and the window carries out what the core decides.
+// and the window carries out what the core decides. It owns its top-level widget
+// (QtDialogWidget, which turns Qt's events into the dialog's) and reaches each control
+// through the adapter of its kind.
 #pragma once
 
-#include <QEventLoop>
-#include <QHash>
-#include <QIcon>
-#include <QMargins>
-#include <QWidget>
+#include <QString>
+#include <memory>
 #include <vector>
 
 #include "AfxTypes.h"
 #include "PortableDialogManager.h"
+#include "QtControl.h"
+#include "QtControlHost.h"
+#include "QtDialogLayout.h"
 #include "WindowBackend.h"
 
-class QtDialogWindow : public QWidget, public afx::NativeWindow {
+class QEventLoop;
+class QPoint;
+class QWidget;
+class QtDialogWidget;
+
+class QtDialogWindow : public afx::NativeWindow, private QtControlHost {
 public:
   QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogManager& rules, afx::WindowEvents& events,
                  QtDialogWindow* owner);
@@ -34,14 +41,18 @@ public:
   void setIcon(HICON icon, bool big) override;
   bool isMinimized() const override;
   afx::PixelRect clientRect() const override;
-  void setEnabled(bool enabled) override;
+  // The window of a nested modal dialog is application-modal, which already keeps input
+  // from its owner: the owner's controls are not greyed out.
+  void setEnabled(bool) override {}
   void show() override;
   int runModal() override;
   void endModal(int result) override;
   void systemCommand(UINT sc) override;
-  afx::DialogUnits units() const override { return m_units; }
+  afx::DialogUnits units() const override { return m_layout.units(); }
 
-  QWidget* control(int item) const { return m_controls.at(static_cast<size_t>(item)); }
+  // The window's top-level widget.
+  QWidget* widget() const;
+  QWidget* control(int item) const { return m_controls.at(static_cast<size_t>(item)).widget; }
   int itemOf(const QWidget* w) const;
   // Opens the system menu at a global position.
   void showSystemMenu(const QPoint& globalPos);
@@ -49,41 +60,25 @@ public:
   // above this one: nothing from outside reaches this dialog's controls then.
   bool isBlocked() const;
 
-protected:
-  bool event(QEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  // Tab and Shift+Tab, from any control or the window itself.
-  bool focusNextPrevChild(bool next) override;
-
 private:
-  QWidget* createControl(int item, const afx::DialogItem& d);
+  friend class QtDialogWidget;
+
+  // QtControlHost
+  void controlClicked(int item) override;
+  void editChanged(int item, QLineEdit& edit) override;
+
+  // A control took the focus. Within a blocked dialog the focus moves only by the
+  // dialog's own doing: a focus set from outside (an assistive technology) goes back.
+  void focusArrived(QWidget* w);
   void applyColors();
-  // An arrow key on a control, for the dialog manager; true when the key was taken.
-  bool arrowKey(QObject* watched, QKeyEvent* ke);
   Qt::FocusPolicy focusPolicy(int item) const;
-  // Lays the controls out at a dialog font of `fontPixels`, the dialog units following.
-  void layoutAt(int fontPixels);
-  QSize clientSizeAt(int fontPixels) const;
-  // Chooses the font size and the position by DialogPlacement's rule.
-  void fitToScreen();
-  bool frameKnown() const;
-  QMargins frameMargins() const;
 
   const afx::DialogTemplate& m_t;
   afx::WindowEvents& m_events;
   afx::PortableDialogManager m_manager;
-  QtDialogWindow* m_owner;
-  afx::DialogUnits m_units;
-  QFont m_templateFont;
-  afx::DialogUnits m_templateUnits;
-  int m_fontPixels = 0;
-  bool m_fitPending = false;
-  QHash<int, QIcon> m_icons;  // icon controls' pictures, by item
-  std::vector<QWidget*> m_controls;
+  std::unique_ptr<QtDialogWidget> m_widget;
+  std::vector<QtControl> m_controls;
+  QtDialogLayout m_layout;
   // Each edit's text as the dialog last took it, to undo a change that reached the
   // edit while the dialog was blocked.
   std::vector<QString> m_acceptedText;

@@ -22,6 +22,7 @@
 #include "QtAccessibleRadio.h"
 #include "QtColors.h"
 #include "QtDesktopIdentity.h"
+#include "QtDialogWidget.h"
 #include "QtDialogWindow.h"
 
 namespace {
@@ -254,7 +255,7 @@ bool QtWindowBackend::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (w == nullptr) return false;
-  auto* dialog = dynamic_cast<QtDialogWindow*>(w->window());
+  auto* dialog = dynamic_cast<QtDialogWidget*>(w->window());
   if (dialog == nullptr) return false;
   auto* ke = static_cast<QKeyEvent*>(e);
   const bool altSpace = ke->key() == Qt::Key_Space && (ke->modifiers() & Qt::AltModifier);
@@ -263,6 +264,6 @@ bool QtWindowBackend::eventFilter(QObject* watched, QEvent* e) {
     e->accept();
     return true;
   }
-  dialog->showSystemMenu(dialog->mapToGlobal(QPoint(0, 0)));
+  dialog->dialog().showSystemMenu(dialog->mapToGlobal(QPoint(0, 0)));
   return true;
 }

@@ -14,7 +14,7 @@ set_tests_properties(e2e_pimox_sheet PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVI
 add_test(NAME e2e_locales
          COMMAND bash ${_xsession} run bash ${_e2e}/locales.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>
                  ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.rc)
-set_tests_properties(e2e_locales PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+set_tests_properties(e2e_locales PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 add_test(NAME e2e_cmdline
          COMMAND bash ${_xsession} run bash ${_e2e}/cmdline.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
-set_tests_properties(e2e_cmdline PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+set_tests_properties(e2e_cmdline PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -8,6 +8,9 @@
 # ($E2E_TIMEOUT seconds, default 60) and, when it runs out, prints what it saw.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A command that ends the test through set -e, with no fail of its own, still says
+# which one it was.
+trap 'rc=$?; echo "FAIL: line $LINENO of ${0##*/}: $BASH_COMMAND exited $rc" >&2' ERR
 # Every check is counted, never written as a fixed line: one that passed says so through
 # ok; one whose failure should not end the test at once (each case of a table run to
 # the end) through not_ok. passed_line prints the counts and fails when a check failed

@@ -141,12 +141,29 @@ check_bounds "$trace" "stopped server"
 
 # --- The server killed during a recording -------------------------------------------------
 trace=$work/killed
+# The kill must land while the recording plays (under 2 s): the server's own event
+# stream says when the drill's stream appears, and the kill follows it at once. (Asking
+# the server again and again, a process each time, answered too late on a busy machine,
+# and the recording had already played to its end.)
+mkfifo "$work/events"
+pactl subscribe >"$work/events" 2>/dev/null &
+exec {events}<"$work/events"
+# The subscription holds once it reports a change of its own making.
+pactl set-sink-volume test 99% && pactl set-sink-volume test 100%
+next_event() {  # next_event PATTERN SECONDS: reads the server's events until one matches
+  local line end=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$end" ] && IFS= read -r -t "$((end - SECONDS))" -u "$events" line; do
+    case $line in *"$1"*) return 0 ;; esac
+  done
+  return 1
+}
+next_event "on sink #" 20 || fail "killed server: no events from the server"
 start_pimo env
 click 297 22 17 8    # table "９"
 voice9               # 9 x 9, the longest kind of recording
-playing() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
-wait_until 20 playing || fail "killed server: the recording did not start"
+next_event "'new' on sink-input" 20 || fail "killed server: the recording did not start"
 kill -KILL "$AFX_TEST_PULSE_PID"
+exec {events}<&-
 wait_traces "$trace" 1 10
 head -n 1 "$trace" | awk '$4 != 0 { exit 1 }' || fail "killed server: the cut recording reported success: $(cat "$trace")"
 answer_box "killed server"

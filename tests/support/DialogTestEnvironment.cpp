@@ -2,6 +2,7 @@
 #include "DialogTestEnvironment.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <memory>
 
 #include "CWinApp.h"
@@ -61,10 +62,15 @@ std::vector<int> DialogTestEnvironment::PlayedIds() {
   return ids;
 }
 
-QWidget* DialogTestEnvironment::Window(CWnd& dlg) { return dynamic_cast<QtDialogWindow*>(dlg.GetSafeHwnd()); }
+QtDialogWindow* DialogTestEnvironment::Dialog(CWnd& dlg) { return dynamic_cast<QtDialogWindow*>(dlg.GetSafeHwnd()); }
+
+QWidget* DialogTestEnvironment::Window(CWnd& dlg) {
+  QtDialogWindow* d = Dialog(dlg);
+  return d ? d->widget() : nullptr;
+}
 
 QWidget* DialogTestEnvironment::Control(CWnd& dlg, int nID) {
-  auto* w = dynamic_cast<QtDialogWindow*>(dlg.GetSafeHwnd());
+  QWidget* w = Window(dlg);
   if (w == nullptr) return nullptr;
   return w->findChild<QWidget*>(QString::number(nID), Qt::FindDirectChildrenOnly);
 }

@@ -11,6 +11,7 @@
 #include "RecordingSoundOutput.h"
 
 class QWidget;
+class QtDialogWindow;
 class CWnd;
 
 class DialogTestEnvironment {
@@ -29,5 +30,7 @@ public:
 
   // The Qt widget of control nID in the dialog window of `dlg`.
   static QWidget* Control(CWnd& dlg, int nID);
+  // The top-level Qt widget of that window, and the window itself.
   static QWidget* Window(CWnd& dlg);
+  static QtDialogWindow* Dialog(CWnd& dlg);
 };

@@ -1,4 +1,4 @@
-# Sound tests: the WAVE parser, the sound-output slot, and the real outputs.
+# Sound tests: the WAVE parser, the sound-output slot, the sound libraries, and the real outputs.
 # Included from tests/CMakeLists.txt, after afx_core, afx_audio and test_doubles exist.
 find_package(PkgConfig REQUIRED)
 # tst_soundoutput resets ALSA's configuration between cases, so it calls alsa-lib itself.
@@ -17,6 +17,13 @@ target_include_directories(tst_soundseam PRIVATE ${_afx_audio_tests})
 target_link_libraries(tst_soundseam PRIVATE test_doubles Qt6::Test afx_flags)
 set_target_properties(tst_soundseam PROPERTIES AUTOMOC ON)
 add_test(NAME tst_soundseam COMMAND tst_soundseam)
+
+# Links the outputs but neither sound library: it checks when they are loaded.
+add_executable(tst_soundlibraries ${_afx_audio_tests}/tst_soundlibraries.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
+target_include_directories(tst_soundlibraries PRIVATE ${_afx_audio_tests})
+target_link_libraries(tst_soundlibraries PRIVATE afx_audio Qt6::Test afx_flags)
+set_target_properties(tst_soundlibraries PROPERTIES AUTOMOC ON)
+add_test(NAME tst_soundlibraries COMMAND tst_soundlibraries)
 
 add_executable(tst_soundoutput ${_afx_audio_tests}/tst_soundoutput.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
 target_include_directories(tst_soundoutput PRIVATE ${_afx_audio_tests})

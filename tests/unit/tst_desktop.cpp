@@ -3,7 +3,9 @@
 // drill window), and where a right-click opens the system menu.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include "DialogPlacement.h"
 #include "DialogTemplate.h"
 #include "DialogTestEnvironment.h"
+#include "IconData.h"
 #include "Module.h"
 #include "ResourceApi.h"
 
@@ -219,6 +222,41 @@ private slots:
     const QIcon icon = DialogTestEnvironment::Window(dlg)->windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes().contains(QSize(48, 48)), true);
+    dlg.DestroyWindow();
+  }
+
+  // The icon holds one image of each size of its file, and of the several depths of a
+  // size the 256-colour one (Qt's reader keeps its transparency mask, not that of the
+  // true-colour image): pixel for pixel, the file's 8-bit images.
+  void windowIconTakesThe256ColourImageOfEachSize() {
+    const HICON handle = afx::IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(128), 48);
+    QVERIFY(handle != nullptr);
+    const auto& file = handle->icoFile();
+    QByteArray bytes(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    QMap<int, QImage> expected;
+    for (int i = 0; i < static_cast<int>(handle->images().size()); ++i) {
+      if (handle->images()[static_cast<size_t>(i)].bitCount != 8) continue;
+      QVERIFY(reader.jumpToImage(i));
+      const QImage img = reader.read();
+      QVERIFY(!img.isNull());
+      expected.insert(img.width(), img.convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(expected.keys(), QList<int>({16, 32, 48}));
+
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    const QIcon icon = DialogTestEnvironment::Window(dlg)->windowIcon();
+    QList<int> sizes;
+    for (const QSize& s : icon.availableSizes()) sizes << s.width();
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+      const QImage got = icon.pixmap(QSize(it.key(), it.key())).toImage().convertToFormat(QImage::Format_ARGB32);
+      QVERIFY2(got == it.value(), qPrintable(QStringLiteral("the %1-pixel image is not the file's 256-colour one").arg(it.key())));
+    }
     dlg.DestroyWindow();
   }
 

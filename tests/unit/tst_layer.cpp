@@ -727,9 +727,10 @@ private slots:
   void controlsSitAtTheirTemplateRectangles() {
     CDialog dlg(130);
     QVERIFY(dlg.Create());
-    auto* w = dynamic_cast<QtDialogWindow*>(Env::Window(dlg));
-    QVERIFY(w != nullptr);
-    const afx::DialogUnits u = w->units();
+    QtDialogWindow* dialog = Env::Dialog(dlg);
+    QWidget* w = Env::Window(dlg);
+    QVERIFY(dialog != nullptr && w != nullptr);
+    const afx::DialogUnits u = dialog->units();
     QVERIFY(u.baseX > 0 && u.baseY > 0);
     const auto t = afx::DialogTemplate::Parse(Dialog130());
     QVERIFY(t.has_value());
@@ -738,7 +739,7 @@ private slots:
     for (size_t i = 0; i < t->items.size(); ++i) {
       const auto& d = t->items[i];
       const afx::PixelRect r = u.ToPixels(d.x, d.y, d.cx, d.cy);
-      QCOMPARE(w->control(static_cast<int>(i))->geometry(), QRect(r.x, r.y, r.width, r.height));
+      QCOMPARE(dialog->control(static_cast<int>(i))->geometry(), QRect(r.x, r.y, r.width, r.height));
     }
     dlg.DestroyWindow();
   }
@@ -847,15 +848,16 @@ private slots:
   void theFocusChainIsTheTabOrder() {
     CDialog dlg(130);
     QVERIFY(dlg.Create());
-    auto* w = dynamic_cast<QtDialogWindow*>(Env::Window(dlg));
+    QtDialogWindow* dialog = Env::Dialog(dlg);
+    QWidget* w = Env::Window(dlg);
     const auto t = afx::DialogTemplate::Parse(Dialog130());
     const afx::DialogManager m(*t);
-    QCOMPARE(w->focusWidget(), w->control(m.initialFocus()));
+    QCOMPARE(w->focusWidget(), dialog->control(m.initialFocus()));
     std::vector<int> chain;
-    QWidget* start = w->control(m.tabOrder().front());
+    QWidget* start = dialog->control(m.tabOrder().front());
     QWidget* c = start;
     do {
-      if (c->focusPolicy() & Qt::TabFocus) chain.push_back(w->itemOf(c));
+      if (c->focusPolicy() & Qt::TabFocus) chain.push_back(dialog->itemOf(c));
       c = c->nextInFocusChain();
     } while (c != start && chain.size() <= t->items.size());
     QCOMPARE(chain, m.tabOrder());
@@ -992,7 +994,8 @@ private slots:
   void tabKeysInTheRealWindow() {
     CDialog dlg(130);
     QVERIFY(dlg.Create());
-    auto* w = dynamic_cast<QtDialogWindow*>(Env::Window(dlg));
+    QtDialogWindow* dialog = Env::Dialog(dlg);
+    QWidget* w = Env::Window(dlg);
     // Focus events, and so an edit's selection, reach the active window only.
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -1003,26 +1006,26 @@ private slots:
     size_t k = 0;
     while (k + 2 < order.size() && t->items[static_cast<size_t>(order[k])].kind() != afx::ControlKind::Edit) ++k;
     QVERIFY(k >= 1 && k + 2 < order.size());
-    auto* edit = qobject_cast<QLineEdit*>(w->control(order[k]));
+    auto* edit = qobject_cast<QLineEdit*>(dialog->control(order[k]));
     QVERIFY(edit != nullptr);
     edit->setText(QStringLiteral("12"));
-    w->control(order[k - 1])->setFocus();
+    dialog->control(order[k - 1])->setFocus();
     QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
     QCOMPARE(w->focusWidget(), edit);
     QCOMPARE(edit->selectedText(), QStringLiteral("12"));
-    w->control(order[k + 1])->setEnabled(false);
+    dialog->control(order[k + 1])->setEnabled(false);
     QTest::keyClick(edit, Qt::Key_Tab);
-    QCOMPARE(w->focusWidget(), w->control(order[k + 2]));
+    QCOMPARE(w->focusWidget(), dialog->control(order[k + 2]));
     QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(w->focusWidget(), edit);
     QTest::keyClick(edit, Qt::Key_Backtab);
-    QCOMPARE(w->focusWidget(), w->control(order[k - 1]));
+    QCOMPARE(w->focusWidget(), dialog->control(order[k - 1]));
     // Round the ends.
-    w->control(order.back())->setFocus();
+    dialog->control(order.back())->setFocus();
     QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
-    QCOMPARE(w->focusWidget(), w->control(order.front()));
+    QCOMPARE(w->focusWidget(), dialog->control(order.front()));
     QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(w->focusWidget(), w->control(order.back()));
+    QCOMPARE(w->focusWidget(), dialog->control(order.back()));
     dlg.DestroyWindow();
   }
 

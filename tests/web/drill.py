@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The voice drill's page in headless Chromium, driven with real input: it opens with
+"""The voice drill's page in a browser (AFX_WEB_ENGINE), driven with real input: it opens with
 "0" in the eighteen number fields and the focus on "終了"; the dialog rules (Tab, the
 arrows on the radio buttons, Enter); table 7 and "４" "２" on line 6 give 正 there and
 誤 elsewhere after "解答"; typed text is lost on a digit press and kept through 解答;
@@ -10,7 +10,7 @@ field ends the drill, and the page then says so.
 """
 import sys
 
-from web_common import DRILL, ActionChains, By, Failure, Keys, run
+from web_common import DRILL, WINDOW, ActionChains, By, Failure, Keys, run
 
 QUIT, JUDGE, SHEET = 2, DRILL["IDC_JUDGE"], DRILL["IDC_PRACTICE_SHEET"]
 
@@ -105,7 +105,7 @@ def dialog_rules_on_the_keyboard(s):
 
 def a_small_screen_shows_all_of_it(s):
     # A tablet held upright: the whole dialog is drawn smaller, and still works.
-    s.d.set_window_size(768, 1024)
+    s.size_window(768, 1024)
     try:
         s.open()
         vw, vh = s.js("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
@@ -121,7 +121,7 @@ def a_small_screen_shows_all_of_it(s):
         s.click(JUDGE)
         s.wait(lambda: s.text(mark(9)) == "正", "9 x 9 = 81 judged on the small page")
     finally:
-        s.d.set_window_size(1280, 1024)
+        s.size_window(*WINDOW)
     print("ok: on a page smaller than the dialog, all of it is shown and every button works")
 
 

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""The dialogs' fonts on the pages, in headless Chromium: every text of the drill, the
+"""The dialogs' fonts on the pages, in any of the three engines: every text of the drill, the
 sheet and the version dialog is drawn with the web fonts served with the site ("Pimo
 Mincho" for "ＭＳ 明朝", "Pimo PGothic" for "MS UI Gothic"), as the browser's own
 account of the fonts it drew with says (the DevTools protocol's
 CSS.getPlatformFontsForNode); on a device without the IPA fonts (a browser whose
 fontconfig sees only DejaVu) the drill is laid out to the pixel as on one with them; a
 character a child types that the served fonts lack is still drawn, by a font of the
-device.
+device. The browser's account of the fonts it drew with is Chromium's (the DevTools
+protocol): in the other engines the checks that need it are skipped, and the layout on
+a device without the IPA fonts is checked by the controls' rectangles alone.
 
     fonts.py SITE_DIR DIAGNOSIS_DIR
 """
@@ -92,7 +94,8 @@ def layout_without_the_devices_fonts(s):
                    "c.font = '40px IPAMincho, monospace'; const a = c.measureText('鶴').width;"
                    "c.font = '40px monospace'; return a !== c.measureText('鶴').width;"):
             raise Failure("the browser without the IPA fonts still has them")
-        drawn_with(bare, "the drill without the device's IPA fonts", "Pimo Mincho")
+        if bare.engine == "chromium":  # the fonts drawn with, in the engine that tells them
+            drawn_with(bare, "the drill without the device's IPA fonts", "Pimo Mincho")
         there = rectangles(bare)
     finally:
         bare.close()

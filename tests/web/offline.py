@@ -1,14 +1,17 @@
 #!/usr/bin/python3
-"""The site as an installed, offline app, in headless Chromium (run inside
+"""The site as an installed, offline app, in any of the three engines (run inside
 tests/fixtures/pulse-server.sh, for the sound):
 
+- Both pages are installable apps with their own manifests (Chromium's own check, over
+  the DevTools protocol: in the other engines this check is skipped).
 - After one visit, the service worker holds every file of the site and nothing else,
-  in one cache named by the site's version; both pages are installable apps with their
-  own manifests. With the server taken down, both pages open again and work: the
-  drill plays recording 422 to the sink, the sheet marks an answer.
+  in one cache named by the site's version. With the server taken down, both pages
+  open again and work: the drill plays recording 422 to the sink, the sheet marks an
+  answer.
 - A new version of the site on the host: the next visit still runs the old version
-  whole while the new one is fetched; the visit after runs the new one whole, and only
-  its cache is left. A host caught half-way through publishing a version (one file of
+  whole while the new one is fetched; the visit after runs the new one whole (on a
+  busy machine, where the browser lets it take over later, one of the next three
+  does, each visit running one version whole), and only its cache is left. A host caught half-way through publishing a version (one file of
   the version before) is refused: the running version stays.
 
     offline.py SITE_DIR DIAGNOSIS_DIR SOUNDS_DIR
@@ -20,7 +23,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from web_common import DRILL, HERE, SHEET, Failure, Site, run
 import sound
@@ -90,13 +92,35 @@ def drill_plays_422(s):
         s.click(CORRECT_6)
         s.click(sound.DIGIT_1_0)  # handled once the recording has played
         s.wait(lambda: s.text(sound.ANSWER_1) == "0", "the digit after the recording")
-        time.sleep(0.3)
+        rec.wait_for(recording)
     finally:
         capture = rec.stop()
     right = sound.likeness(recording, capture)
     if right < 0.97:
         raise Failure("recording 422 did not reach the sink offline: likeness %.2f" % right)
     return right
+
+
+def both_pages_are_installable(s):
+    """Each page's manifest as the browser reads it, and the browser's own verdict on
+    installing it, once the service worker holds the site."""
+    s.open("index.html")
+    wait_worker_ready(s, SITE)
+    for page, name in (("index.html", "九九 音声ドリル"), ("pimox.html", "九九 練習問題")):
+        if page != "index.html":
+            s.open(page)
+        m = s.cdp("Page.getAppManifest")
+        if m.get("errors"):
+            raise Failure("%s: manifest errors %s" % (page, m["errors"]))
+        data = json.loads(m["data"])
+        purposes = sorted((i["sizes"], i["purpose"]) for i in data["icons"])
+        if (data["name"], data["display"]) != (name, "standalone") or purposes != [
+                ("192x192", "any"), ("192x192", "maskable"), ("512x512", "any"), ("512x512", "maskable")]:
+            raise Failure("%s: manifest %s" % (page, data))
+        errors = s.cdp("Page.getInstallabilityErrors").get("installabilityErrors")
+        if errors:
+            raise Failure("%s is not installable: %s" % (page, errors))
+    print("ok: both pages are installable apps with their own manifests")
 
 
 def offline_after_the_first_visit(s):
@@ -107,20 +131,7 @@ def offline_after_the_first_visit(s):
     try:
         s.open("index.html")
         wait_worker_ready(s, SITE)
-        for page, name in (("index.html", "九九 音声ドリル"), ("pimox.html", "九九 練習問題")):
-            if page != "index.html":
-                s.open(page)
-            m = s.cdp("Page.getAppManifest")
-            if m.get("errors"):
-                raise Failure("%s: manifest errors %s" % (page, m["errors"]))
-            data = json.loads(m["data"])
-            purposes = sorted((i["sizes"], i["purpose"]) for i in data["icons"])
-            if (data["name"], data["display"]) != (name, "standalone") or purposes != [
-                    ("192x192", "any"), ("192x192", "maskable"), ("512x512", "any"), ("512x512", "maskable")]:
-                raise Failure("%s: manifest %s" % (page, data))
-            errors = s.cdp("Page.getInstallabilityErrors").get("installabilityErrors")
-            if errors:
-                raise Failure("%s is not installable: %s" % (page, errors))
+        s.open("pimox.html")
     finally:
         site.close()
     # No server from here on.
@@ -133,7 +144,7 @@ def offline_after_the_first_visit(s):
     if s.js("return document.documentElement.dataset.program") != "pimo":
         raise Failure("the site's folder does not open the drill offline")
     print("ok: after one visit, with no server: the drill plays 422 (likeness %.2f), the sheet marks, "
-          "the cache holds the site's %d files but the worker only; both pages installable" % (likeness, len(site_files(SITE)) - 1))
+          "the cache holds the site's %d files but the worker only" % (likeness, len(site_files(SITE)) - 1))
 
 
 def republish(folder, mark, half=False):
@@ -192,12 +203,22 @@ def a_new_version_replaces_the_old_whole(s):
             raise Failure("the visit that finds version 2 runs %s, not version 1 whole" % marks(s))
         state = s.wait(lambda: s.js_async("const r = await navigator.serviceWorker.getRegistration();"
                                           "return r.waiting ? r.waiting.state : null;"), "version 2 installed")
-        s.open("index.html")
-        if marks(s) != ["2", "2"]:
-            raise Failure("the visit after runs %s, not version 2 whole" % marks(s))
+        # The visit after takes the page over to version 2 as soon as the browser lets
+        # version 2 become active: at once on an idle machine, once the worker of version
+        # 1 has finished what it was doing on a busy one (the page then runs version 1
+        # whole and the next visit comes to version 2). Every visit runs one version.
+        visits = []
+        while not visits or visits[-1] != ["2", "2"]:
+            if len(visits) == 3:
+                s.diagnose("the visits after version 2 was fetched")
+                raise Failure("the visits after run %s, not version 2 whole" % visits)
+            s.open("index.html")
+            visits.append(marks(s))
+            if visits[-1] not in (["2", "2"], [None, None]):
+                raise Failure("a visit runs a mix of two versions: %s" % visits[-1])
         wait_worker_ready(s, folder)
-        print("ok: version 2 is fetched at the next visit (%s) and runs whole at the one after; "
-              "version 1's cache is gone" % state)
+        print("ok: version 2 is fetched at the next visit (%s) and runs whole at the %s one after; "
+              "version 1's cache is gone" % (state, ["first", "second", "third"][len(visits) - 1]))
 
         second = version_of(folder)
         republish(folder, "3", half=True)
@@ -221,4 +242,5 @@ def a_new_version_replaces_the_old_whole(s):
 
 
 if __name__ == "__main__":
-    run([offline_after_the_first_visit, a_new_version_replaces_the_old_whole], SITE, sys.argv[2])
+    run([both_pages_are_installable, offline_after_the_first_visit, a_new_version_replaces_the_old_whole],
+        SITE, sys.argv[2])

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The practice sheet's page in headless Chromium, driven with real input: each
+"""The practice sheet's page in a browser (AFX_WEB_ENGINE), driven with real input: each
 keystroke marks its answer ○ or ×; an input method's composition (the DevTools
 protocol's Input.imeSetComposition, then Input.insertText) is judged on its commit,
 not while it is composed; each クリア button clears its own table only; the version
@@ -111,7 +111,8 @@ def version_dialog_from_the_menu(s):
     # The sheet beneath takes nothing while the version dialog is open.
     if not s.js("return arguments[0].inert", sheet):
         raise Failure("the sheet is not inert under the version dialog")
-    ActionChains(s.d).move_to_element(s.control(answer(2, 1), sheet)).click().send_keys("5").perform()
+    s.click_point(*s.center(s.control(answer(2, 1), sheet)))
+    s.keys("5")
     s.keys(Keys.ENTER)
     s.wait(lambda: s.js("return document.title") == "九九練習問題", "the version dialog closed")
     if [s.text(answer(t, m)) for t in range(2, 10) for m in range(1, 10)] != answers:

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Sound on the drill's page, in headless Chromium playing to a private PulseAudio
+"""Sound on the drill's page, in a browser (AFX_WEB_ENGINE) playing to a private PulseAudio
 server's null sink (run inside tests/fixtures/pulse-server.sh): "正解" of line 6 with
 table 7 plays recording 422, whose samples reach the sink's monitor; the handler blocks
 for the recording's length, and a click that arrives meanwhile is handled afterwards.
@@ -49,14 +49,35 @@ def envelope(samples, step=11, width=110):
     return [(prefix[i + width] - prefix[i]) / width for i in range(0, len(left) - width, step)]
 
 
+def without_silences(samples, shortest=55):
+    """The stereo SAMPLES with every run of at least SHORTEST frames (5 ms at 11025
+    frames per second) of exact silence taken out. A browser that falls behind on a busy
+    machine plays silence until it catches up, then the rest of the sound: taking the
+    silences out of both the recording and the capture lines the two up again."""
+    out, run = [], []
+    for i in range(0, len(samples) - 1, 2):
+        frame = samples[i:i + 2]
+        if frame[0] == 0 and frame[1] == 0:
+            run.extend(frame)
+            continue
+        if len(run) < 2 * shortest:
+            out.extend(run)
+        run = []
+        out.extend(frame)
+    if len(run) < 2 * shortest:
+        out.extend(run)
+    return out
+
+
 def likeness(recording, capture):
     """How well the recording's loudness matches the capture's at the best alignment:
     their correlation, from -1 to 1. The samples themselves do not come back exact: the
     browser resamples the recording to its output's rate and the sound server back to
-    the sink's; the loudness over time survives that."""
-    a, b = envelope(recording), envelope(capture)
-    if len(b) < len(a):
-        return 0.0
+    the sink's; the loudness over time survives that. Silences do not count (see
+    without_silences)."""
+    a, b = envelope(without_silences(recording)), envelope(without_silences(capture))
+    # A capture cut short lacks the rest: silence there.
+    b += [0.0] * (len(a) - len(b))
     ma = sum(a) / len(a)
     da = [x - ma for x in a]
     sa = math.sqrt(sum(x * x for x in da))
@@ -78,12 +99,26 @@ class Recorder:
         self.proc = subprocess.Popen(["parec", "-d", "test.monitor", "--format=s16le", "--channels=2",
                                       "--rate=11025", "--latency-msec=10"], stdout=self.file)
 
+    def samples(self):
+        raw = open(self.file.name, "rb").read()
+        return list(struct.unpack("<%dh" % (len(raw) // 2), raw[:len(raw) // 2 * 2]))
+
+    def wait_for(self, recording, timeout=10):
+        """Waits, within TIMEOUT seconds, until the capture holds as much sound as
+        RECORDING, silences aside: its last samples reach the sink a while after the page
+        has played them, the longer the busier the machine."""
+        want = len(without_silences(recording)) * 0.98  # the resamplers round its edges
+        end = time.monotonic() + timeout
+        while time.monotonic() < end and len(without_silences(self.samples())) < want:
+            time.sleep(0.1)
+        time.sleep(0.2)  # and its last few milliseconds
+
     def stop(self):
         self.proc.terminate()
         self.proc.wait(5)
-        raw = open(self.file.name, "rb").read()
+        capture = self.samples()
         self.file.close()
-        return list(struct.unpack("<%dh" % (len(raw) // 2), raw[:len(raw) // 2 * 2]))
+        return capture
 
 
 def correct_answer_plays_and_blocks(s):
@@ -112,7 +147,7 @@ def correct_answer_plays_and_blocks(s):
             raise Failure("blocked %.2f s for a %.2f s recording" % (blocked, length))
         if s.js("return document.querySelectorAll('.afx-box').length") != 0:
             raise Failure("a message box appeared")
-        time.sleep(0.3)
+        rec.wait_for(recording)
     finally:
         capture = rec.stop()
     # Recording 422 is what reached the sink, not another: 350 (3 x 5) is held against

@@ -1,8 +1,11 @@
 # The programs in a browser: the site built with Emscripten into web/ inside this build
-# folder, then its pages driven in headless Chromium with real input events. Each test
-# reports "skipped" when Emscripten or the browser is missing (tools/install-deps.sh web
-# installs them). On a timeout a test prints where its screenshot and the page's DOM
-# are (web/diagnosis/) and the page's console.
+# folder, then its pages driven with real input events in three engines: headless
+# Chromium (the entries without a suffix), headless Firefox (_firefox) and WebKitGTK on
+# a private Xvfb (_webkit); tests/web/web_common.py starts them. Each test reports
+# "skipped" when Emscripten or the engine is missing (tools/install-deps.sh web installs
+# them); a check an engine cannot carry out prints SKIP with the reason. On a timeout a
+# test prints where its screenshot and the page's DOM are (web/diagnosis/) and the
+# page's console.
 set(_web_tests ${CMAKE_SOURCE_DIR}/tests/web)
 set(_web ${CMAKE_BINARY_DIR}/web)
 set(_web_run /usr/bin/python3)
@@ -32,3 +35,19 @@ add_test(NAME web_touch COMMAND ${_web_run} ${_web_tests}/touch.py ${_web}/site 
 set_tests_properties(web_touch PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME web_viewport COMMAND ${_web_run} ${_web_tests}/viewport.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_viewport PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600)
+
+# The same browser paths in the other two engines.
+foreach(_engine firefox webkit)
+  foreach(_path drill sheet)
+    add_test(NAME web_${_path}_${_engine} COMMAND ${_web_run} ${_web_tests}/${_path}.py ${_web}/site ${_web}/diagnosis/${_engine})
+  endforeach()
+  foreach(_path drill sheet)
+    set_tests_properties(web_${_path}_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600
+                         ENVIRONMENT AFX_WEB_ENGINE=${_engine})
+  endforeach()
+endforeach()
+
+# The pictures of both dialogs (and the sheet's version dialog) in the three engines:
+# the same rectangles to the pixel at scale 1, the same texts.
+add_test(NAME web_engines COMMAND ${_web_run} ${_web_tests}/compare.py ${_web}/site ${_web}/diagnosis/engines)
+set_tests_properties(web_engines PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600)

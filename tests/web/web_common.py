@@ -1,12 +1,21 @@
-"""Shared parts of the browser tests: the site served on the loopback, headless
-Chromium driven through WebDriver with real input events (WebDriver actions and the
-DevTools protocol's Input domain, never element.click() from a script), the dialogs'
-controls found by their identifiers, waits on conditions, and a diagnosis on every
-timeout: a screenshot, the page's DOM and its console.
+"""Shared parts of the browser tests: the site served on the loopback, one of three
+browser engines driven through WebDriver with real input events (WebDriver actions, and
+in Chromium the DevTools protocol's Input domain; never element.click() from a script),
+the dialogs' controls found by their identifiers, waits on conditions, and a diagnosis
+on every timeout: a screenshot, the page's DOM and its console.
+
+The engine is AFX_WEB_ENGINE: "chromium" (the default; headless, through chromedriver),
+"firefox" (headless firefox-esr, through its own Marionette server and
+marionette_bridge.py) or "webkit" (WebKitGTK's MiniBrowser through WebKitWebDriver, on
+a private Xvfb, since it has no headless mode). Every browser gets a private HOME and
+XDG folders in a temporary folder, removed afterwards; PULSE_SERVER and PULSE_COOKIE
+pass through, so the sound reaches the test's PulseAudio server.
 
 A test script calls run(checks), where checks are functions of a Session; each check
-prints "ok: ..." or fails with the reason. Exits 77 (skipped) when Chromium, its
-WebDriver or Selenium is not installed, 1 when a check failed.
+prints "ok: ..." or fails with the reason. A check that needs what the engine lacks
+(the DevTools protocol is Chromium's) raises Skip: it prints "SKIP: check: reason".
+Exits 77 (skipped) when the engine, its WebDriver or Selenium is not installed, or when
+every check was skipped, 1 when a check failed.
 """
 import os
 import shutil
@@ -16,11 +25,20 @@ import tempfile
 import time
 import traceback
 
+ENGINE = os.environ.get("AFX_WEB_ENGINE", "chromium")
 CHROMIUM = "/usr/bin/chromium"
-DRIVER = "/usr/bin/chromedriver"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+FIREFOX = "/usr/bin/firefox-esr"
+WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+XVFB = "/usr/bin/Xvfb"
+PROGRAMS = {"chromium": (CHROMIUM, CHROMEDRIVER), "firefox": (FIREFOX,), "webkit": (WEBKIT_DRIVER, MINIBROWSER, XVFB)}
 TIMEOUT = float(os.environ.get("WEB_TIMEOUT", "30"))
+# The window every engine starts with; its page holds both dialogs at scale 1.
+WINDOW = (1280, 1024)
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "tools", "web_serve.py")
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from control_ids import DRILL, SHEET  # noqa: E402,F401  the programs' control identifiers
 
@@ -30,6 +48,7 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
+    from selenium.common.exceptions import NoSuchWindowException
 except ImportError:
     webdriver = None
 
@@ -38,13 +57,66 @@ class Failure(Exception):
     pass
 
 
+class Skip(Exception):
+    """A check this engine cannot carry out, with the reason."""
+
+
 def skip_unless_browser():
-    missing = [p for p in (CHROMIUM, DRIVER) if not os.access(p, os.X_OK)]
+    if ENGINE not in PROGRAMS:
+        raise SystemExit("AFX_WEB_ENGINE=%s: not one of %s" % (ENGINE, ", ".join(PROGRAMS)))
+    missing = [p for p in PROGRAMS[ENGINE] if not os.access(p, os.X_OK)]
     if webdriver is None:
         missing.append("python3-selenium")
     if missing:
-        print("SKIP: no browser to test in (missing %s; tools/install-deps.sh web)" % ", ".join(missing))
+        print("SKIP: no %s to test in (missing %s; tools/install-deps.sh web)" % (ENGINE, ", ".join(missing)))
         sys.exit(77)
+
+
+def private_env(folder, extra=None):
+    """The environment of a browser whose home and XDG folders lie in FOLDER; the
+    sound server's address and cookie, and the display, pass through."""
+    env = dict(os.environ)
+    dirs = {"HOME": "home", "XDG_CONFIG_HOME": "config", "XDG_CACHE_HOME": "cache",
+            "XDG_DATA_HOME": "data", "XDG_STATE_HOME": "state"}
+    if not os.environ.get("XDG_RUNTIME_DIR"):
+        dirs["XDG_RUNTIME_DIR"] = "run"
+    for var, name in dirs.items():
+        env[var] = os.path.join(folder, name)
+        os.makedirs(env[var], mode=0o700, exist_ok=True)
+    # GLib's settings in memory: nothing for dconf to write.
+    env["GSETTINGS_BACKEND"] = "memory"
+    env["NO_AT_BRIDGE"] = "1"
+    env["MESA_SHADER_CACHE_DISABLE"] = "true"
+    env.update(extra or {})
+    return env
+
+
+class PrivateDisplay:
+    """An Xvfb of its own (it picks a free display number), for an engine that has no
+    headless mode."""
+
+    def __init__(self, folder, screen="1920x1200x24"):
+        r, w = os.pipe()
+        self.log = open(os.path.join(folder, "xvfb.log"), "w")
+        self.proc = subprocess.Popen([XVFB, "-displayfd", str(w), "-noreset", "-nolisten", "tcp",
+                                      "-screen", "0", screen], pass_fds=(w,), stdout=self.log,
+                                     stderr=subprocess.STDOUT)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        if not number.isdigit():
+            self.close()
+            raise SystemExit("Xvfb did not start (see %s)" % self.log.name)
+        self.display = ":" + number
+
+    def close(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait(5)
+        self.log.close()
 
 
 class Site:
@@ -65,40 +137,80 @@ class Site:
 
 
 class Session:
-    """One headless Chromium with a fresh profile, on the site."""
+    """One browser of the engine AFX_WEB_ENGINE, with a fresh profile and a private
+    home, on the site."""
 
     def __init__(self, site, diagnosis_dir, env=None):
         self.site = site
-        self.profile = tempfile.mkdtemp(prefix="afx-chromium-")
+        self.engine = ENGINE
         self.diagnosis_dir = diagnosis_dir
+        self.folder = tempfile.mkdtemp(prefix="afx-%s-" % ENGINE)
+        self.display = self.bridge = self.service = self.d = None
+        try:
+            getattr(self, "_start_" + ENGINE)(env)
+        except BaseException:
+            self._stop()
+            raise
+        self.d.set_script_timeout(TIMEOUT)
+        self.first_window = self.d.current_window_handle
+        self.size_window(*WINDOW)
+        self.console = []
+
+    def _start_chromium(self, env):
         o = webdriver.ChromeOptions()
         o.binary_location = CHROMIUM
         args = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--user-data-dir=" + self.profile, "--window-size=1280,1024",
+                "--user-data-dir=" + os.path.join(self.folder, "profile"), "--window-size=%d,%d" % WINDOW,
                 "--autoplay-policy=user-gesture-required"]
         if os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
         for a in args:
             o.add_argument(a)
         o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        service = Service(DRIVER, env=dict(os.environ, **(env or {})))
+        service = Service(CHROMEDRIVER, env=private_env(self.folder, env))
         self.d = webdriver.Chrome(service=service, options=o)
-        self.d.set_script_timeout(TIMEOUT)
-        self.console = []
+
+    def _start_firefox(self, env):
+        from marionette_bridge import MarionetteBridge
+        extra = dict(env or {}, MOZ_HEADLESS_WIDTH=str(WINDOW[0]), MOZ_HEADLESS_HEIGHT=str(WINDOW[1]))
+        self.bridge = MarionetteBridge(FIREFOX, os.path.join(self.folder, "profile"), private_env(self.folder, extra))
+        self.d = webdriver.Remote(command_executor=self.bridge.url, options=webdriver.FirefoxOptions())
+
+    def _start_webkit(self, env):
+        from selenium.webdriver.webkitgtk.service import Service as WebKitService
+        self.display = PrivateDisplay(self.folder)
+        o = webdriver.WebKitGTKOptions()
+        o.binary_location = MINIBROWSER
+        o.add_argument("--automation")
+        self.service = WebKitService(WEBKIT_DRIVER, env=private_env(self.folder, dict(env or {}, DISPLAY=self.display.display)))
+        self.service.start()
+        self.d = webdriver.Remote(command_executor=self.service.service_url, options=o)
+
+    def _stop(self):
+        try:
+            if self.d:
+                self.d.quit()
+        finally:
+            if self.bridge:
+                self.bridge.close()
+            if self.service:
+                self.service.stop()
+            if self.display:
+                self.display.close()
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def close(self):
-        try:
-            self.d.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+        self._stop()
 
     def keep_one_tab(self):
-        handles = self.d.window_handles
-        for h in handles[1:]:
-            self.d.switch_to.window(h)
-            self.d.close()
-        self.d.switch_to.window(handles[0])
+        """Closes every window but the session's first (engines list them in orders of
+        their own), which no script may close."""
+        for h in self.d.window_handles:
+            if h != self.first_window:
+                self.d.switch_to.window(h)
+                self.d.close()
+        self.d.switch_to.window(self.first_window)
 
     # -- pages and windows
     def open(self, page=""):
@@ -119,7 +231,38 @@ class Session:
         return r.get("v")
 
     def cdp(self, cmd, params=None):
+        """A DevTools protocol command: Chromium's only, so in another engine the check
+        that asks for it is skipped, with the command named."""
+        if self.engine != "chromium":
+            raise Skip("needs the DevTools protocol's %s, which only Chromium has" % cmd)
         return self.d.execute_cdp_cmd(cmd, params or {})
+
+    def size_window(self, width, height):
+        """Sizes the window so that its page (the layout viewport) is WIDTH x HEIGHT:
+        the window's own bars (measured, then remembered) are added. A new size reaches
+        the page a while after the browser took it, so each try waits for the page to
+        show it, and the bars are measured again only when it does not."""
+        want = [width, height]
+        if self.js("return [window.innerWidth, window.innerHeight]") == want:
+            return
+        bars = getattr(self, "_bars", [0, 0])
+        for attempt in range(4):
+            outer = [w + b for w, b in zip(want, bars)]
+            self.d.set_window_size(*outer)
+            end = time.monotonic() + (TIMEOUT if attempt == 3 else 3)
+            while time.monotonic() < end:
+                inner = self.js("return [window.innerWidth, window.innerHeight]")
+                if inner == want:
+                    self._bars = bars
+                    return
+                time.sleep(0.05)
+            got = self.js("return [window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight]")
+            bars = [got[0] - got[2], got[1] - got[3]]
+        self.diagnose("the page at %d x %d" % (width, height))
+        raise Failure("the page is %r, not %d x %d, in a window of %r" % (inner, width, height, outer))
+
+    def screenshot(self, path):
+        self.d.save_screenshot(path)
 
     def wait(self, cond, what, timeout=TIMEOUT):
         end = time.monotonic() + timeout
@@ -146,10 +289,18 @@ class Session:
             with open(dom, "w") as f:
                 f.write(self.d.page_source)
             print("diagnosis: DOM %s" % dom)
-            for e in self.d.get_log("browser"):
-                print("console: %s %s" % (e.get("level"), e.get("message")))
         except Exception as e:
             print("diagnosis failed: %s" % e)
+        for e in self.console_lines():
+            print("console: %s %s" % (e.get("level"), e.get("message")))
+
+    def console_lines(self):
+        if self.engine == "webkit":
+            return []  # WebKitWebDriver keeps no console
+        try:
+            return self.d.get_log("browser")
+        except Exception as e:
+            return [{"level": "?", "message": "no console: %s" % e}]
 
     # -- controls of the topmost window, by identifier
     def topmost(self):
@@ -191,6 +342,13 @@ class Session:
         el = cid_or_el if not isinstance(cid_or_el, int) else self.control(cid_or_el)
         ActionChains(self.d).move_to_element_with_offset(el, dx, dy).context_click().perform()
 
+    def click_point(self, x, y):
+        """A click at a point of the viewport, on whatever lies there (WebKit refuses to
+        aim at an element another one covers)."""
+        a = ActionChains(self.d)
+        a.w3c_actions.pointer_action.move_to_location(int(x), int(y)).click()
+        a.perform()
+
     def drag(self, x0, y0, x1, y1):
         """The mouse pressed at one point of the viewport and released at another."""
         a = ActionChains(self.d)
@@ -200,7 +358,14 @@ class Session:
         a.perform()
 
     def keys(self, *keys):
-        ActionChains(self.d).send_keys(*keys).perform()
+        window = self.d.current_window_handle
+        try:
+            ActionChains(self.d).send_keys(*keys).perform()
+        except NoSuchWindowException:
+            # A key that closed its window (Esc ending a sheet the drill opened): Firefox
+            # then fails the key's release, which has no window left to go to.
+            if window in self.d.window_handles:
+                raise
 
     def shift_tab(self):
         ActionChains(self.d).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
@@ -265,7 +430,7 @@ class Session:
 def run(checks, site_dir, diagnosis_dir, env=None):
     skip_unless_browser()
     site = Site(site_dir)
-    failed = 0
+    failed = skipped = 0
     s = None
     try:
         # One browser for the script; each check opens its page afresh (a new run of the
@@ -274,6 +439,9 @@ def run(checks, site_dir, diagnosis_dir, env=None):
         for check in checks:
             try:
                 check(s)
+            except Skip as e:
+                skipped += 1
+                print("SKIP: %s in %s: %s" % (check.__name__, ENGINE, e))
             except Exception as e:
                 failed += 1
                 print("FAIL: %s: %s" % (check.__name__, e))
@@ -285,5 +453,5 @@ def run(checks, site_dir, diagnosis_dir, env=None):
         if s:
             s.close()
         site.close()
-    print("%d passed, %d failed" % (len(checks) - failed, failed))
-    sys.exit(1 if failed else 0)
+    print("%s: %d passed, %d failed, %d skipped" % (ENGINE, len(checks) - failed - skipped, failed, skipped))
+    sys.exit(1 if failed else 77 if skipped == len(checks) else 0)

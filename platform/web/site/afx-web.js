@@ -80,7 +80,7 @@
   // send a context menu event for a long press themselves: the one that comes first
   // opens the menu, the other is dropped.
   function longPress(el, then) {
-    let timer = 0, x = 0, y = 0, fired = 0;
+    let timer = 0, x = 0, y = 0, fired = -Infinity;  // no long press yet: nothing to drop
     const cancel = () => { clearTimeout(timer); timer = 0; };
     el.addEventListener("contextmenu", (e) => {
       if (timer) cancel();
@@ -268,14 +268,20 @@
       for (let i = 0; i < 5; ++i) HEAP32[(out >> 2) + i] = e[i];
     },
 
-    // The dialog font's base units: the average width of the 52 Latin letters, and the
-    // height of a line.
+    // The dialog font's base units: the width of the 52 Latin letters, and the height
+    // of a line. Measured with the font at 1000 px and scaled back: at the dialog's own
+    // size each engine rounds the font's advances and its ascent and descent its own
+    // way (WebKit 6 px narrower over the letters, Firefox a line 1 px taller); at 1000 px
+    // they all give the font's design, so a dialog has the same units, and so the same
+    // picture, in every engine. (Firefox draws no font larger than 2000 px.)
     measureFont(font) {
       const ctx = document.createElement("canvas").getContext("2d");
-      ctx.font = font;
+      const large = 1000;
+      let scale = 1;
+      ctx.font = font.replace(/([0-9.]+)px/, (_, px) => { scale = large / Number(px); return `${large}px`; });
       const m = ctx.measureText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-      const height = Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
-      return [Math.round(m.width), height];
+      const height = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) / scale;
+      return [Math.round(m.width / scale), Math.round(height)];
     },
 
     createDialog(caption, themed, closeBox, font, width, height) {
@@ -613,7 +619,7 @@
     // Plays interleaved samples at their own rate (Web Audio converts them to the
     // output's); true once the last one has been
     // played, false at once when the page can play nothing, or when the end does not
-    // come within 0.5 s past the sound's length.
+    // come within 2 s past the sound's length (a busy device starts its output late).
     audio: null,
     async play(samples, channels, frames, rate) {
       try {
@@ -639,7 +645,7 @@
         const ended = new Promise((resolve) => { source.onended = () => resolve(true); });
         source.start();
         api.soundStarted = performance.now();
-        return await within(ended, (frames / rate) * 1000 + 500);
+        return await within(ended, (frames / rate) * 1000 + 2000);
       } catch (e) {
         console.warn(String(e));
         return false;

@@ -1,0 +1,13 @@
+// QtGroupBoxAdapter: group boxes, drawn behind the controls they frame, their titles in
+// the dialog's colours.
+#pragma once
+
+#include "QtControlAdapter.h"
+
+class QtGroupBoxAdapter : public QtControlAdapter {
+public:
+  QWidget* create(const afx::DialogItem& d, const Context& c) const override;
+  QString text(const QWidget* w) const override;
+  void setText(QWidget* w, const QString& s) const override;
+  void setColors(QWidget* w, const afx::ControlColors& colors) const override;
+};
