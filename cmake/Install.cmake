@@ -49,41 +49,35 @@ endforeach()
 
 # The icon theme's PNGs, cut from the .ico files (16 to 48 pixels) and, for scaled
 # screens, the same artwork drawn larger (64 to 256, once for both programs: they share
-# their icon), with Python scripts. Without Python the programs install all the same,
-# without theme icons.
-find_package(Python3 COMPONENTS Interpreter)
-if(Python3_Interpreter_FOUND)
-  set(_icon_pngs)
-  set(_large_icon_sizes 64 128 256)
-  foreach(size IN LISTS _large_icon_sizes)
-    set(_png ${_stage}/icons/large/${size}.png)
+# their icon), with Python scripts (Python is found by the top-level CMakeLists.txt).
+set(_icon_pngs)
+set(_large_icon_sizes 64 128 256)
+foreach(size IN LISTS _large_icon_sizes)
+  set(_png ${_stage}/icons/large/${size}.png)
+  add_custom_command(OUTPUT ${_png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/large
+    COMMAND Python3::Interpreter ${_pkg}/theme_icon.py ${size} ${_png}
+    DEPENDS ${_pkg}/theme_icon.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
+    COMMENT "Icon ${size}x${size}" VERBATIM)
+  list(APPEND _icon_pngs ${_png})
+endforeach()
+foreach(prog IN LISTS _programs)
+  foreach(size 16 32 48)
+    set(_png ${_stage}/icons/${size}x${size}/${prog}.png)
     add_custom_command(OUTPUT ${_png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/large
-      COMMAND Python3::Interpreter ${_pkg}/theme_icon.py ${size} ${_png}
-      DEPENDS ${_pkg}/theme_icon.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
-      COMMENT "Icon ${size}x${size}" VERBATIM)
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/${size}x${size}
+      COMMAND Python3::Interpreter ${_pkg}/ico_to_png.py ${_icon_${prog}} ${size} ${_png}
+      DEPENDS ${_pkg}/ico_to_png.py ${_icon_${prog}}
+      COMMENT "Icon ${prog} ${size}x${size}" VERBATIM)
     list(APPEND _icon_pngs ${_png})
+    install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
-  foreach(prog IN LISTS _programs)
-    foreach(size 16 32 48)
-      set(_png ${_stage}/icons/${size}x${size}/${prog}.png)
-      add_custom_command(OUTPUT ${_png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}/icons/${size}x${size}
-        COMMAND Python3::Interpreter ${_pkg}/ico_to_png.py ${_icon_${prog}} ${size} ${_png}
-        DEPENDS ${_pkg}/ico_to_png.py ${_icon_${prog}}
-        COMMENT "Icon ${prog} ${size}x${size}" VERBATIM)
-      list(APPEND _icon_pngs ${_png})
-      install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-    endforeach()
-    foreach(size IN LISTS _large_icon_sizes)
-      install(FILES ${_stage}/icons/large/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-              RENAME ${prog}.png)
-    endforeach()
+  foreach(size IN LISTS _large_icon_sizes)
+    install(FILES ${_stage}/icons/large/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${prog}.png)
   endforeach()
-  add_custom_target(desktop_icons ALL DEPENDS ${_icon_pngs})
-else()
-  message(WARNING "python3 not found: the hicolor icons are not installed")
-endif()
+endforeach()
+add_custom_target(desktop_icons ALL DEPENDS ${_icon_pngs})
 
 # The font aliases, for other programs that ask for the dialogs' faces: the programs
 # themselves substitute the IPA fonts for those names and need no such file. The file
@@ -127,10 +121,7 @@ add_custom_target(package_docs ALL DEPENDS ${_docs_gz})
 # What is installed, and only that: `cmake --build build --target installable` builds
 # the programs and their files without the tests and benchmarks, and installing or
 # packaging (cpack) does not build everything first.
-add_custom_target(installable DEPENDS ${_programs} package_docs)
-if(TARGET desktop_icons)
-  add_dependencies(installable desktop_icons)
-endif()
+add_custom_target(installable DEPENDS ${_programs} package_docs desktop_icons)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # Licence: the programs are GPL-3.0-or-later (LICENSE); the recordings inside pimo are
