@@ -19,6 +19,7 @@ the AT-SPI tests). A test puts tests/ on sys.path and imports what it needs:
     wait.wait_until      polls a condition up to a deadline; raises WaitTimeout with a
                          diagnosis (what was awaited, what the X server holds)
     checks.Checks        counted checks: ok / not_ok / fail, and the result line
+    ids.DRILL, ids.SHEET the control identifiers of the generated headers
 
 Timeouts default to E2E_TIMEOUT seconds (60 unless set).
 """
