@@ -42,10 +42,12 @@ host of bench/web_visits.py (tools/web_serve.py, gzip as static hosts serve it).
    begin with about 50 ms of silence, included.
 4. The machine's load (the 1-minute average of /proc/loadavg, every 2 s) while it ran.
 
-Where the engine cannot give a figure, the line says why. The last line is the
-engine's row of the README's table, starting with "| ".
+Where the engine cannot give a figure, the line says why. The last lines give each
+figure again, tab-separated after "figure", for the README's table, which
+`web_bench.py --table LOG...` makes from the outputs of the engines.
 
     web_bench.py SITE_DIR [RUNS]
+    web_bench.py --table LOG...
 """
 import os
 import re
@@ -65,6 +67,20 @@ from web_common import DRILL, Failure, Session, skip_unless_browser  # noqa: E40
 from web_visits import LoopbackSite, taken  # noqa: E402
 
 ENGINE = web_common.ENGINE
+# The figures of the README's table, in its order.
+FIGURES = [
+    ("cold", "navigation to the painted dialog, cold (fresh profile, no worker)"),
+    ("warm", "navigation to the painted dialog, from the service worker's cache"),
+    ("fcp", "the engine's own first-contentful-paint entry, the cold loads"),
+    ("sheet", "the sheet's page, from the worker's cache"),
+    ("raw", "hand-written page of the same 197 controls, HTTP cache"),
+    ("fetched", "click to the first sample, recording fetched on the press"),
+    ("loaded", "click to the first sample, recording already loaded"),
+    ("usable", "bytes sent until the dialog is painted, first visit"),
+    ("first", "bytes sent, whole first visit (the worker's copy included)"),
+    ("second", "bytes sent, second visit"),
+    ("load", "the machine's load while it ran (1-minute average)"),
+]
 NAMES = {"chromium": "Chromium", "firefox": "Firefox", "webkit": "WebKit"}
 TABLE_7 = DRILL["IDC_TABLE7"]
 VOICE = [DRILL["IDC_VOICE%d" % r] for r in range(1, 10)]      # "音声" of lines 1 to 9
@@ -321,11 +337,14 @@ def engine_figures(name, site, runs, sound, diagnosis):
     row["cold"] = short(cold)
     if None in fcp:
         print("the engine's first-contentful-paint entry: not given (no paint timing)")
+        row["fcp"] = "not given (no paint timing)"
     else:
         print("the engine's first-contentful-paint entry, the same loads: %s" % spread(fcp))
+        row["fcp"] = short(fcp)
     sent = sorted(usable)[len(usable) // 2]
     print("bytes the host sent until the dialog was painted, first visit (median of %d): %.0f KB in %d responses"
           " (the worker may have begun its copy in the last moments)" % (runs, sent[0] / 1024, sent[1]))
+    row["usable"] = "%.0f KB (%d responses)" % (sent[0] / 1024, sent[1])
     mine = own[-1]
     if mine[0]:
         print("the same by the browser's own account (last load): %.0f KB in %d responses" % (mine[0] / 1024, mine[1]))
@@ -370,6 +389,7 @@ def engine_figures(name, site, runs, sound, diagnosis):
         sheet = [load_and_mark(s, "pimox.html", "globalThis.AfxWeb && AfxWeb.firstPaint") for _ in range(runs)]
         print("the sheet's page, %s (median of %d): %s"
               % ("from the worker's cache" if served else "from the HTTP cache", runs, spread(sheet)))
+        row["sheet"] = short(sheet) if served else "HTTP cache: " + short(sheet)
         load_and_mark(s, "raw/raw.html", "window.rawPaint")
         raw = [load_and_mark(s, "raw/raw.html", "window.rawPaint") for _ in range(runs)]
         print("a hand-written page of the same controls, from the HTTP cache (median of %d): %s"
@@ -407,12 +427,39 @@ def main():
             site.close()
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    machine = load.stop()
-    print("the machine while it ran: %s" % machine)
-    print("| %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
-        name, row["cold"], row["warm"], row["raw"], row["fetched"], row["loaded"],
-        row["first"], row["second"], machine))
+    row["load"] = load.stop()
+    print("the machine while it ran: %s" % row["load"])
+    for key, _ in FIGURES:
+        print("figure\t%s\t%s\t%s" % (name, key, row.get(key, "not measured")))
+
+
+def readme_table(logs):
+    """The README's table from the "figure" lines of each engine's output: a column per
+    engine, a line per figure."""
+    got = {}
+    engines = []
+    for log in logs:
+        seen = False
+        for line in open(log, encoding="utf-8"):
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) == 4 and parts[0] == "figure":
+                seen = True
+                if parts[1] not in engines:
+                    engines.append(parts[1])
+                got[parts[1], parts[2]] = parts[3]
+        if not seen:  # an engine that is not installed, or whose run failed
+            name = NAMES.get(os.path.basename(log), os.path.basename(log))
+            engines.append(name)
+            for key, _ in FIGURES:
+                got[name, key] = "not measured: the run gave no figures (see its output)"
+    print("| figure (median, min–max, n loads or presses) | %s |" % " | ".join(engines))
+    print("|---|%s" % ("---|" * len(engines)))
+    for key, label in FIGURES:
+        print("| %s | %s |" % (label, " | ".join(got.get((e, key), "not measured") for e in engines)))
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:2] == ["--table"]:
+        readme_table(sys.argv[2:])
+    else:
+        main()
