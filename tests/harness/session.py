@@ -182,7 +182,9 @@ class Session:
                              ("XDG_DATA_HOME", "data"), ("XDG_STATE_HOME", "state")):
                 os.environ[var] = os.path.join(self.dir, sub)
                 os.mkdir(os.environ[var], 0o700)
-            for var in ("DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER", "PULSE_COOKIE", "WAYLAND_DISPLAY"):
+            # Nothing of the caller's desktop answers the programs (a test that wants no
+            # sound server says so itself, with PULSE_SERVER=unix:/nonexistent).
+            for var in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"):
                 os.environ.pop(var, None)
             self._start_x()
             if self.window_manager:
