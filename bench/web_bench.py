@@ -287,6 +287,10 @@ def spread(xs):
     return "%.0f ms (min %.0f, max %.0f)" % (statistics.median(xs), min(xs), max(xs))
 
 
+def answers(n):
+    return "%d response%s" % (n, "" if n == 1 else "s")
+
+
 def short(xs):
     """A median and its spread for the table: "123 ms (98–140, n 5)"."""
     return "%.0f ms (%.0f–%.0f, n %d)" % (statistics.median(xs), min(xs), max(xs), len(xs))
@@ -352,12 +356,12 @@ def engine_figures(name, site, runs, sound, diagnosis):
         print("the engine's first-contentful-paint entry, the same loads: %s" % spread(fcp))
         row["fcp"] = short(fcp)
     sent = sorted(usable)[len(usable) // 2]
-    print("bytes the host sent until the dialog was painted, first visit (median of %d): %.0f KB in %d responses"
-          " (the requests that reached it before the paint mark)" % (runs, sent[0] / 1024, sent[1]))
-    row["usable"] = "%.0f KB (%d responses)" % (sent[0] / 1024, sent[1])
+    print("bytes the host sent until the dialog was painted, first visit (median of %d): %.0f KB in %s"
+          " (the requests that reached it before the paint mark)" % (runs, sent[0] / 1024, answers(sent[1])))
+    row["usable"] = "%.0f KB (%s)" % (sent[0] / 1024, answers(sent[1]))
     mine = own[-1]
     if mine[0]:
-        print("the same by the browser's own account (last load): %.0f KB in %d responses" % (mine[0] / 1024, mine[1]))
+        print("the same by the browser's own account (last load): %.0f KB in %s" % (mine[0] / 1024, answers(mine[1])))
     else:
         print("the same by the browser's own account: not given (no transfer sizes in Resource Timing)")
     try:
@@ -376,9 +380,9 @@ def engine_figures(name, site, runs, sound, diagnosis):
             print("service worker: none (%s); the second visits below come from the HTTP cache" % why)
         time.sleep(1)
         first = taken()
-        print("bytes of the whole first visit (the worker's copy of the site included): %.0f KB in %d responses"
-              % (first[0] / 1024, first[1]))
-        row["first"] = "%.0f KB (%d responses)" % (first[0] / 1024, first[1])
+        print("bytes of the whole first visit (the worker's copy of the site included): %.0f KB in %s"
+              % (first[0] / 1024, answers(first[1])))
+        row["first"] = "%.0f KB (%s)" % (first[0] / 1024, answers(first[1]))
         warm = [drill(s) for _ in range(runs)]
         served = controlled(s) if why is None else False
         time.sleep(1)
@@ -392,8 +396,8 @@ def engine_figures(name, site, runs, sound, diagnosis):
             print("navigation to the first painted dialog, no worker (%s), from the HTTP cache (median of %d): %s"
                   % (why, runs, spread(warm)))
             row["warm"] = "no worker (%s); HTTP cache: %s" % (why, short(warm))
-        print("bytes of a second visit: %.1f KB in %d responses (%d loads)" % (second[0] / 1024, second[1], runs))
-        row["second"] = "%.1f KB (%d responses, %d loads)" % (second[0] / 1024, second[1], runs)
+        print("bytes of a second visit: %.1f KB in %s (%d loads)" % (second[0] / 1024, answers(second[1]), runs))
+        row["second"] = "%.1f KB (%s, %d loads)" % (second[0] / 1024, answers(second[1]), runs)
         sheet = [load_and_mark(s, "pimox.html", "globalThis.AfxWeb && AfxWeb.firstPaint") for _ in range(runs)]
         print("the sheet's page, %s (median of %d): %s"
               % ("from the worker's cache" if served else "from the HTTP cache", runs, spread(sheet)))
