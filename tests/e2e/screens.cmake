@@ -22,9 +22,9 @@ _afx_screen_case(1920x1080 "1 1.5 2")
 _afx_screen_case(1280x1024 "1")
 
 add_test(NAME e2e_desktop_frames
-         COMMAND bash ${_screens_xsession} run bash ${_screens_e2e}/desktop_frames.sh
-                 $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
-set_tests_properties(e2e_desktop_frames PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+         COMMAND /usr/bin/python3 ${_screens_e2e}/desktop_frames.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
+set_tests_properties(e2e_desktop_frames PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 
 add_test(NAME e2e_wayland_main
          COMMAND /usr/bin/python3 ${_screens_e2e}/wayland_main.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
