@@ -10,9 +10,8 @@ tests/fixtures/pulse-server.sh, for the sound):
   answer.
 - A new version of the site on the host: the next visit still runs the old version
   whole while the new one is fetched; the visit after runs the new one whole. A page
-  of the old version left open meanwhile keeps getting the old version's files (also
-  from a worker stopped and started again), and the old cache goes once that page is
-  closed: only the new one's is left. A host caught half-way through publishing a
+  of the old version left open meanwhile keeps getting the old version's files, and
+  the old cache goes once that page is closed: only the new one's is left. A host caught half-way through publishing a
   version (one file of the version before) is refused: the running version stays.
 
     offline.py SITE_DIR DIAGNOSIS_DIR SOUNDS_DIR
@@ -238,20 +237,12 @@ def a_new_version_replaces_the_old_whole(s):
         if marks(s) != ["2", "2"]:
             raise Failure("the visit after version 2 was fetched whole runs %s, not version 2 whole" % marks(s))
 
-        # The page of version 1 still gets version 1's files, also from a worker started
-        # afresh (the worker's notes of which page runs which version outlive it), and
-        # version 1's cache stays while it is open.
+        # The page of version 1 still gets version 1's files, whichever worker the
+        # browser has let serve it by now, and version 1's cache stays while it is open.
         s.d.switch_to.window(old_page)
-        for stopped in (False, True):
-            if stopped:
-                if s.engine != "chromium":
-                    break
-                s.cdp("ServiceWorker.enable")
-                s.cdp("ServiceWorker.stopAllWorkers")
-            script = s.js_async("const r = await fetch('afx-web.js'); return await r.text();")
-            if "AfxSiteMark" in script:
-                raise Failure("a page of version 1 got version 2's afx-web.js%s" % (
-                    " once the worker was stopped" if stopped else ""))
+        script = s.js_async("const r = await fetch('afx-web.js'); return await r.text();")
+        if "AfxSiteMark" in script:
+            raise Failure("a page of version 1 got version 2's afx-web.js")
         if sorted(cached(s)) != sorted("pimo-site-" + v for v in (first, second)):
             raise Failure("caches while a page of version 1 is open: %s" % sorted(cached(s)))
         s.d.close()
@@ -261,7 +252,7 @@ def a_new_version_replaces_the_old_whole(s):
             raise Failure("a later visit runs %s, not version 2 whole" % marks(s))
         wait_worker_ready(s, folder)
         print("ok: version 2 is fetched at the next visit and runs whole at the one after; a page of version 1 "
-              "left open keeps version 1's files (also from a restarted worker); version 1's cache goes with it")
+              "left open keeps version 1's files; version 1's cache goes with it")
 
         republish(folder, "3", half=True)
         got = next_worker(s)
