@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Bytes the host sends for the drill's page in headless Chromium, on a first visit
+"""Bytes the host sends for the drill's page in the browser AFX_WEB_ENGINE names (headless
+Chromium unless it names another; tests/web/web_common.py), on a first visit
 (the page, then the service worker's copy of the whole site) and on a second one (from
 the worker's cache: only the browser's check of the worker's script), counted at the
 loopback server of tools/web_serve.py (bodies and headers as sent, gzip'd where the

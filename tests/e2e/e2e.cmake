@@ -6,9 +6,8 @@ add_test(NAME e2e_pimo_launch COMMAND bash ${_xsession} run bash ${_e2e}/pimo_la
 set_tests_properties(e2e_pimo_exit_paths e2e_pimo_launch PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
                      ENVIRONMENT "PULSE_SERVER=unix:/nonexistent;QT_QPA_PLATFORM=xcb")
 add_test(NAME e2e_pimo_sound
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
-                 bash ${_xsession} run bash ${_e2e}/pimo_sound.sh $<TARGET_FILE:pimo> ${CMAKE_SOURCE_DIR}/voice_drill/res)
-set_tests_properties(e2e_pimo_sound PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+         COMMAND /usr/bin/python3 ${_e2e}/pimo_sound.py $<TARGET_FILE:pimo> ${CMAKE_SOURCE_DIR}/voice_drill/res)
+set_tests_properties(e2e_pimo_sound PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 add_test(NAME e2e_pimox_sheet COMMAND bash ${_xsession} run bash ${_e2e}/pimox_sheet.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
 set_tests_properties(e2e_pimox_sheet PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 add_test(NAME e2e_locales

@@ -16,9 +16,12 @@ the AT-SPI tests). A test puts tests/ on sys.path and imports what it needs:
     dialog_units.DialogUnits the one place where dialog units become pixels
     xinput               real input through the X server: click, key, type_text
     pictures             screenshots and their comparison
+    line_reader.LineReader  a running program's output, line by line with a bound
+    sound_trace          the AFX_SOUND_TRACE lines of a program
     wait.wait_until      polls a condition up to a deadline; raises WaitTimeout with a
                          diagnosis (what was awaited, what the X server holds)
     checks.Checks        counted checks: ok / not_ok / fail, and the result line
+    ids.DRILL, ids.SHEET the control identifiers of the generated headers
 
 Timeouts default to E2E_TIMEOUT seconds (60 unless set).
 """

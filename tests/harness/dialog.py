@@ -4,6 +4,8 @@ they are.
 
     d = Dialog.drill(win)      the voice drill's window (template 130 of pimo.rc)
     d = Dialog.sheet(win)      the practice sheet's (template 102 of pimox.rc)
+    d = Dialog.drill(win, fit=True)  the template laid over the window's client area
+                               as it is now (any screen, any scale factor)
     d.centre(ident)            a control's centre, in pixels from the client area's
                                top left
     d.click(ident, button=1)   a real click there
@@ -13,7 +15,8 @@ they are.
 
 The pixels follow the base units at scale 1 on the 1280 x 1024 test screen (drill
 11 x 23, sheet 10 x 21: IPAMincho at 16 and 14 pt); Dialog(win, template,
-DialogUnits.fitted(...)) lays a template over a window of any size instead.
+DialogUnits.fitted(...)) lays a template over a window of any size instead, as fit=True
+does.
 """
 import pathlib
 
@@ -42,12 +45,19 @@ class Dialog:
         return cls._templates[key]
 
     @classmethod
-    def drill(cls, window):
-        return cls(window, cls._template(DRILL_RC, DRILL_DIALOG), DialogUnits.base(*DRILL_BASE))
+    def _of(cls, window, template, base, fit):
+        if fit:
+            _, _, width, height = window.client_rect()
+            return cls(window, template, DialogUnits.fitted((0, 0, width, height), template.size))
+        return cls(window, template, DialogUnits.base(*base))
 
     @classmethod
-    def sheet(cls, window):
-        return cls(window, cls._template(SHEET_RC, SHEET_DIALOG), DialogUnits.base(*SHEET_BASE))
+    def drill(cls, window, fit=False):
+        return cls._of(window, cls._template(DRILL_RC, DRILL_DIALOG), DRILL_BASE, fit)
+
+    @classmethod
+    def sheet(cls, window, fit=False):
+        return cls._of(window, cls._template(SHEET_RC, SHEET_DIALOG), SHEET_BASE, fit)
 
     def _rect(self, what):
         return what if isinstance(what, tuple) else self.template.rect(what)

@@ -6,6 +6,8 @@
     prog.wait_exit(10)   # its exit status; kills it and raises WaitTimeout when it
                          # has not ended by then
     prog.kill()          # ends it if it still runs (SIGCONT first, then SIGKILL)
+    prog.children()      # the pids whose parent it is (zombies included)
+    process_state(pid)   # the state letter of any process ("R", "S", "Z" …), None if gone
 
 env adds to (a value of None removes from) the caller's environment. stdout and
 stderr are a path (written), a file, or subprocess's constants; by default the test's own.
@@ -15,6 +17,22 @@ import signal
 import subprocess
 
 from harness.wait import WaitTimeout, diagnosis
+
+
+def process_state(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rpartition(")")[2].split()[0]
+    except OSError:
+        return None
+
+
+def _parent_of(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return int(f.read().rpartition(")")[2].split()[1])
+    except (OSError, ValueError, IndexError):
+        return None
 
 
 def _sink(where, mode="wb"):
@@ -53,6 +71,9 @@ class Program:
             raise WaitTimeout(f"{self.name} (pid {self.pid}) did not end within {timeout:g}s\n{where}".rstrip())
         self._close()
         return code
+
+    def children(self):
+        return [int(d) for d in os.listdir("/proc") if d.isdigit() and _parent_of(int(d)) == self.pid]
 
     def signal(self, sig):
         if self.running():

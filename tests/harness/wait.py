@@ -5,6 +5,9 @@ what the condition last gave, and what the X server holds.
     wait_until(condition, timeout, describe)  -> the condition's first true value
     poll(condition, seconds)                  the same without the failure: the value,
                                               or None when the time ran out
+    holds(condition, seconds)                 True when the condition held at every look
+                                              for that long, False at the first look it
+                                              did not (for what must not happen)
     default_timeout()                         E2E_TIMEOUT seconds, 60 unless set
 """
 import os
@@ -65,4 +68,15 @@ def poll(condition, seconds):
             return value
         if time.monotonic() >= end:
             return None
+        time.sleep(POLL_SECONDS)
+
+
+def holds(condition, seconds):
+    """Looks at condition() every 50 ms for seconds; False as soon as it is false."""
+    end = time.monotonic() + seconds
+    while True:
+        if not condition():
+            return False
+        if time.monotonic() >= end:
+            return True
         time.sleep(POLL_SECONDS)

@@ -10,6 +10,10 @@ do not depend on any locale (with none, Qt writes WM_NAME as raw bytes in STRING
     w.viewable(), w.normal(), w.shown(), w.framed(), w.override_redirect()
     w.client_rect()       (x, y, width, height) on the screen
     w.frame_extents()     (left, right, top, bottom)
+    w.allowed_actions()   the window manager's _NET_WM_ALLOWED_ACTIONS, without the
+                          _NET_WM_ACTION_ prefix ("MOVE", "CLOSE" …)
+    w.motif()             the Motif hints' (functions, decorations), or None
+    w.icon_sizes()        the (width, height) of each image in _NET_WM_ICON
     w.colours()           colours in a picture of it (0 when none can be taken)
     w.painted()           more than the plain background of a window not drawn yet
     w.focus(timeout)      gives it the keyboard focus and waits until the server says so
@@ -108,6 +112,17 @@ class Window:
         if len(nums) != 4:
             raise AssertionError(f"window {self.id:#x}: no frame extents")
         return tuple(int(n) for n in nums)
+
+    def allowed_actions(self):
+        return re.findall(r"_NET_WM_ACTION_(\w+)", self.prop("_NET_WM_ALLOWED_ACTIONS"))
+
+    def motif(self):
+        nums = re.findall(r"\d+", self.prop("_MOTIF_WM_HINTS").partition("=")[2])
+        return (int(nums[1]), int(nums[2])) if len(nums) >= 3 else None
+
+    def icon_sizes(self):
+        out = run(["xprop", "-id", str(self.id), "-notype", "_NET_WM_ICON"])
+        return [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", out)]
 
     def colours(self):
         out = run(["import", "-window", str(self.id), "-format", "%k", "info:"]).strip()

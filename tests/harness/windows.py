@@ -14,6 +14,7 @@
                                        menu) of process pid
     wait_gone(win, timeout=None)       until win is destroyed or unmapped
     visible_of(pid)                    the mapped windows of process pid (a menu is one)
+    screen_size()                      the X screen's (width, height)
     dump()                             every managed window, the window tree and the
                                        processes, for a failure to explain itself
 """
@@ -21,6 +22,7 @@ import os
 import re
 import subprocess
 
+from harness.program import process_state
 from harness.window import Window, run
 from harness.wait import wait_until
 
@@ -65,11 +67,7 @@ def visible_of(pid):
 
 
 def _alive(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rpartition(")")[2].split()[0] != "Z"
-    except OSError:
-        return False
+    return process_state(pid) not in (None, "Z")
 
 
 def wait_framed(pid, skip=(), timeout=40):
@@ -107,3 +105,11 @@ def dump():
     ps = subprocess.run(["ps", "-eo", "pid,ppid,stat,etime,comm"], capture_output=True, text=True, timeout=20)
     lines += ["  " + l for l in ps.stdout.splitlines()[-30:]]
     return "\n".join(lines)
+
+
+def screen_size():
+    """The X screen's (width, height) in pixels."""
+    m = re.search(r"dimensions:\s+(\d+)x(\d+)", run(["xdpyinfo"]))
+    if not m:
+        raise AssertionError("xdpyinfo gave no screen dimensions")
+    return int(m.group(1)), int(m.group(2))
