@@ -8,12 +8,12 @@ import os
 import subprocess
 import sys
 
-sys.path[:0] = [os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", d) for d in ("", "support")]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from control_ids import SHEET as SHEET_ID  # noqa: E402
 from harness import windows, xinput  # noqa: E402
 from harness.dialog import DRILL_TITLE as DRILL, SHEET_TITLE as SHEET  # noqa: E402
 from harness.wait import wait_until  # noqa: E402
+from harness.ids import SHEET as SHEET_ID  # noqa: E402
 from harness.wine_session import run_test  # noqa: E402
 
 QUIT = 2  # 終了, the first tab stop of both programs

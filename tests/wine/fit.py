@@ -10,11 +10,9 @@ Run with AFX_X_SCREEN and AFX_WINE_DPI set (tests/e2e/wine.cmake).
     fit.py STATE_DIR BIN_DIR TEST_BIN_DIR DPI
 """
 import os
-import re
-import subprocess
 import sys
 
-sys.path[:0] = [os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", d) for d in ("", "support")]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from harness import windows  # noqa: E402
 from harness.dialog import DRILL_TITLE as DRILL, SHEET_TITLE as SHEET  # noqa: E402
@@ -24,18 +22,12 @@ from harness.wine_session import run_test  # noqa: E402
 DRILL_96 = (1018, 791)
 
 
-def screen_size():
-    out = subprocess.run(["xdpyinfo"], capture_output=True, text=True, timeout=30).stdout
-    m = re.search(r"dimensions:\s+(\d+)x(\d+)", out)
-    return int(m.group(1)), int(m.group(2))
-
-
 def check(checks, s, exe, title, dpi):
     """Starts exe, checks where its window and controls lie, ends it; the WindowPlace."""
     prog = s.start_program(exe, env={"PULSE_SERVER": "unix:/nonexistent"})
     win = windows.wait_window(title)
     p = s.probe.window(title)
-    sw, sh = screen_size()
+    sw, sh = windows.screen_size()
     print(f"{exe} on {sw}x{sh} at {dpi} DPI: window {p.width} x {p.height} at ({p.x}, {p.y}), client "
           f"{p.client_width} x {p.client_height}, work area {p.area_width} x {p.area_height} at "
           f"({p.area_x}, {p.area_y})", flush=True)

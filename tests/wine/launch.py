@@ -10,12 +10,12 @@ import shutil
 import sys
 import tempfile
 
-sys.path[:0] = [os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", d) for d in ("", "support")]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from control_ids import DRILL as ID  # noqa: E402
 from harness import windows, xinput  # noqa: E402
 from harness.dialog import DRILL_TITLE as DRILL, SHEET_TITLE as SHEET  # noqa: E402
 from harness.wait import wait_until  # noqa: E402
+from harness.ids import DRILL as ID  # noqa: E402
 from harness.wine_session import run_test  # noqa: E402
 
 

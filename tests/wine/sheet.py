@@ -8,12 +8,12 @@ which returns to the sheet as it was.
 import os
 import sys
 
-sys.path[:0] = [os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", d) for d in ("", "support")]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from control_ids import SHEET as ID  # noqa: E402
 from harness import windows, xinput  # noqa: E402
 from harness.dialog import SHEET_TITLE as SHEET  # noqa: E402
 from harness.wait import wait_until  # noqa: E402
+from harness.ids import SHEET as ID  # noqa: E402
 from harness.wine_session import run_test  # noqa: E402
 
 ABOUT = "バージョン情報 pimox"
@@ -47,6 +47,8 @@ def main(checks, s):
     xinput.type_text("2")
     field_is("IDC_MARK2_1", "○", "the right answer is marked ○")
     probe.click(SHEET, ID["IDC_ANSWER3_1"])
+    # What is typed goes to the field once the click has put the focus there.
+    focus_is(ID["IDC_ANSWER3_1"], "the click put the focus in 3 x 1")
     xinput.type_text("3")
     field_is("IDC_MARK3_1", "○", "3 x 1 = 3 is marked ○")
     checks.ok("each keystroke marks its answer at once")

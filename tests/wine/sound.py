@@ -13,16 +13,18 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [os.path.join(HERE, "..", d) for d in ("", "support")]
+sys.path[:0] = [os.path.join(HERE, ".."), os.path.join(HERE, "..", "e2e")]
 
-from control_ids import DRILL as ID  # noqa: E402
-from harness import windows, xinput  # noqa: E402
+import wave_in_raw  # noqa: E402
+from harness import sound_trace, windows, xinput  # noqa: E402
 from harness.dialog import DRILL_TITLE as DRILL  # noqa: E402
+from harness.ids import DRILL as ID  # noqa: E402
 from harness.wait import WaitTimeout, wait_until  # noqa: E402
 from harness.wine_session import run_test  # noqa: E402
 
 BOX = "pimo"
-WAVE_IN_RAW = os.path.join(HERE, "..", "e2e", "wave_in_raw.py")
+# How far past the sound's end the handler may return.
+SLACK_US = 1000000
 # Even so, Wine's feeder can drop a few frames when the machine is very busy (a gap in
 # the sink, nothing of ours): such a playback is played again, up to three times in
 # all, and every attempt is reported. The layer's own path is held sample-exact by the
@@ -30,15 +32,6 @@ WAVE_IN_RAW = os.path.join(HERE, "..", "e2e", "wave_in_raw.py")
 ATTEMPTS = 3
 # How long a playback's last samples may take to come through the monitor.
 REACH_SECONDS = 20
-
-
-def traces(path):
-    """The lines of the program's sound trace (AFX_SOUND_TRACE) written so far."""
-    try:
-        text = open(path, errors="replace").read().replace("\r", "")
-    except OSError:
-        return []
-    return [line for line in text.splitlines() if line.startswith("sound")]
 
 
 def main(checks, s, sounds):
@@ -50,9 +43,14 @@ def main(checks, s, sounds):
 
     with tempfile.TemporaryDirectory() as work:
         raw, trace = os.path.join(work, "out.raw"), os.path.join(work, "trace")
-        with open(raw, "wb") as out:
-            rec = subprocess.Popen(["parec", "-d", "test.monitor", "--format=s16le", "--channels=2", "--rate=11025",
-                                    "--latency-msec=10"], stdout=out, stdin=subprocess.DEVNULL)
+        rec = s.session.program(["parec", "-d", "test.monitor", "--format=s16le", "--channels=2", "--rate=11025",
+                                 "--latency-msec=10"], stdout=raw)
+
+        def recorders():  # the session's own recorder and this one
+            listed = subprocess.run(["pactl", "list", "short", "source-outputs"], capture_output=True, text=True,
+                                    timeout=20).stdout
+            return len(listed.splitlines()) >= 2
+        wait_until(recorders, 20, "the monitor is recorded")
         try:
             # Wine's PulseAudio driver asks for a short server buffer; on a busy machine
             # its feeder then misses deadlines and the sink plays a gap with a few frames
@@ -68,16 +66,14 @@ def main(checks, s, sounds):
 
             # The monitor runs behind the sink: the recorder stays until the recording's
             # last audible samples have come through it.
-            def reached():
-                return subprocess.run([sys.executable, WAVE_IN_RAW, recording, raw], timeout=60).returncode == 0
-
             reached_in = None
             for attempt in range(1, ATTEMPTS + 1):
                 probe.click(DRILL, ID["IDC_VOICE1"])
-                wait_until(lambda: len(traces(trace)) == attempt, None,
-                           lambda: f"playback {attempt} was traced: {traces(trace)}")
+                wait_until(lambda: len(sound_trace.calls(trace)) == attempt, None,
+                           lambda: f"playback {attempt} was traced: {sound_trace.text(trace)}")
                 try:
-                    wait_until(reached, REACH_SECONDS, "the recording reached the sink")
+                    wait_until(lambda: wave_in_raw.reached(recording, raw), REACH_SECONDS,
+                               "the recording reached the sink")
                     reached_in = attempt
                     break
                 except WaitTimeout:
@@ -90,22 +86,17 @@ def main(checks, s, sounds):
                 checks.fail(f"the recording did not reach the sink unchanged in {ATTEMPTS} attempts (capture kept "
                             f"in {kept})")
         finally:
-            rec.terminate()
-            rec.wait(10)
+            rec.kill()
         xinput.key("Escape")
         pimo.wait_exit(60)
 
-        fields = traces(trace)[reached_in - 1].split()
-        if len(fields) != 4:
-            checks.fail(f"not a sound trace line: {fields}")
-        _, blocked_us, size, success = fields
-        if success != "1":
-            checks.fail(f"playback reported failure: {traces(trace)}")
-        figures = subprocess.run([sys.executable, WAVE_IN_RAW, recording, raw, size, blocked_us, "1000000"],
-                                 capture_output=True, text=True, timeout=60)
-        if figures.returncode != 0:
-            checks.fail(f"playback: {figures.stdout}{figures.stderr}")
-        checks.ok(figures.stdout.strip().removeprefix("ok: "))
+        blocked_us, size, success = sound_trace.calls(trace)[reached_in - 1]
+        if success != 1:
+            checks.fail(f"playback reported failure: {sound_trace.text(trace)}")
+        figures = wave_in_raw.figures(recording, raw, size, blocked_us, SLACK_US)
+        if figures.startswith("FAIL"):
+            checks.fail(f"playback: {figures}")
+        checks.ok(figures[len("ok: "):])
 
         # Without a sound server: the message appears once, the second failure is silent.
         trace2 = os.path.join(work, "trace2")
@@ -120,7 +111,8 @@ def main(checks, s, sounds):
         windows.wait_gone(box)
         win.focus()
         probe.click(DRILL, ID["IDC_NUMERAL2"])
-        wait_until(lambda: len(traces(trace2)) == 2, None, lambda: f"two attempts were traced: {traces(trace2)}")
+        wait_until(lambda: len(sound_trace.calls(trace2)) == 2, None,
+                   lambda: f"two attempts were traced: {sound_trace.text(trace2)}")
         # A click reaches the drill only when its handler has returned and no box disables it.
         probe.click(DRILL, ID["IDC_TABLE7"])
         left1_is_7("the drill took a click after the second failure")
