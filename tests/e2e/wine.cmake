@@ -15,6 +15,9 @@ add_test(NAME wine_exes COMMAND bash ${_wine}/check-exes.sh ${_win64}/bin)
 # checker itself against manifests with one fault each.
 add_test(NAME wine_manifests COMMAND python3 ${_wine}/check_manifests.py ${_win64}/bin/pimo.exe ${_win64}/bin/pimox.exe)
 add_test(NAME wine_manifest_checker COMMAND python3 ${_wine}/test_check_manifests.py)
+# The harness's Wine parts on their own: the probe's lines, the work-area rule and the
+# fonts' registry file.
+add_test(NAME wine_harness COMMAND ${_py} ${CMAKE_SOURCE_DIR}/tests/harness/test_wine_harness.py)
 add_test(NAME wine_pimo_drill COMMAND ${_py} ${_wine}/drill.py ${_wine_state} ${_win64}/bin ${_win64}/test-bin)
 add_test(NAME wine_exit_paths COMMAND ${_py} ${_wine}/exit_paths.py ${_wine_state} ${_win64}/bin ${_win64}/test-bin)
 add_test(NAME wine_pimox_sheet COMMAND ${_py} ${_wine}/sheet.py ${_wine_state} ${_win64}/bin ${_win64}/test-bin)
@@ -31,5 +34,5 @@ set_tests_properties(wine_exes wine_manifests wine_fit_1366x768 wine_fit_1920x10
                      wine_package
                      PROPERTIES FIXTURES_REQUIRED wine_exes SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)
 # The Python tests leave no bytecode in the source tree.
-set_property(TEST wine_fit_1366x768 wine_fit_1920x1080_150 wine_pimo_drill wine_exit_paths wine_pimox_sheet wine_pimo_launch
+set_property(TEST wine_harness wine_fit_1366x768 wine_fit_1920x1080_150 wine_pimo_drill wine_exit_paths wine_pimox_sheet wine_pimo_launch
              wine_pimo_sound wine_package APPEND PROPERTY ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
