@@ -20,9 +20,11 @@ host of bench/web_visits.py (tools/web_serve.py, gzip as static hosts serve it).
      one-line script asking for the same animation frame, from the HTTP cache; and
      the sheet's page.
 2. Bytes the host sends (bodies and headers as sent, counted by the host): on a first
-   visit until the dialog is painted (also the browser's own account, where it gives
-   Resource Timing's transfer sizes), on the whole first visit (the worker's copy of
-   the site included, once it is active) and on a second visit.
+   visit for the requests that reached the host before the paint mark (on the page's
+   clock, mapped as in 3; the worker asks for its copy of the site only after it), also
+   by the browser's own account where it gives Resource Timing's transfer sizes; on the
+   whole first visit (the worker's copy of the site included, once it is active); and
+   on a second visit.
 3. Click on a voice button to its first sample: from the mouse release on the button
    (in Chromium the DevTools protocol's mouse events, elsewhere a WebDriver pointer
    action), at the time stamp the engine gave the page's "pointerup" event, to the first
@@ -42,10 +44,12 @@ host of bench/web_visits.py (tools/web_serve.py, gzip as static hosts serve it).
    begin with about 50 ms of silence, included.
 4. The machine's load (the 1-minute average of /proc/loadavg, every 2 s) while it ran.
 
-Where the engine cannot give a figure, the line says why. The last line is the
-engine's row of the README's table, starting with "| ".
+Where the engine cannot give a figure, the line says why. The last lines give each
+figure again, tab-separated after "figure", for the README's table, which
+`web_bench.py --table LOG...` makes from the outputs of the engines.
 
     web_bench.py SITE_DIR [RUNS]
+    web_bench.py --table LOG...
 """
 import os
 import re
@@ -62,9 +66,23 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 sys.path.insert(0, HERE)
 import web_common  # noqa: E402
 from web_common import DRILL, Failure, Session, skip_unless_browser  # noqa: E402
-from web_visits import LoopbackSite, taken  # noqa: E402
+from web_visits import LoopbackSite, sent_before, taken  # noqa: E402
 
 ENGINE = web_common.ENGINE
+# The figures of the README's table, in its order.
+FIGURES = [
+    ("cold", "navigation to the painted dialog, cold (fresh profile, no worker)"),
+    ("warm", "navigation to the painted dialog, from the service worker's cache"),
+    ("fcp", "the engine's own first-contentful-paint entry, the cold loads"),
+    ("sheet", "the sheet's page, from the worker's cache"),
+    ("raw", "hand-written page of the same 197 controls, HTTP cache"),
+    ("fetched", "click to the first sample, recording fetched on the press"),
+    ("loaded", "click to the first sample, recording already loaded"),
+    ("usable", "bytes sent until the dialog is painted, first visit"),
+    ("first", "bytes sent, whole first visit (the worker's copy included)"),
+    ("second", "bytes sent, second visit"),
+    ("load", "the machine's load while it ran (1-minute average)"),
+]
 NAMES = {"chromium": "Chromium", "firefox": "Firefox", "webkit": "WebKit"}
 TABLE_7 = DRILL["IDC_TABLE7"]
 VOICE = [DRILL["IDC_VOICE%d" % r] for r in range(1, 10)]      # "音声" of lines 1 to 9
@@ -195,10 +213,6 @@ class Onsets:
         self.proc.wait(5)
 
 
-class NoSound(Exception):
-    pass
-
-
 # Notes when each mouse release reached the page, on the page's clock (the engine's own
 # event time stamp); the figures start there, since a WebDriver action returns a while
 # after its events were dispatched (over 300 ms in Firefox and WebKit on a busy machine).
@@ -238,8 +252,9 @@ def release_on(s, x, y):
 
 def press(s, rec, cid, notes):
     """Mouse release on control cid (the page's time stamp of it) to the first onset at
-    the sink, in ms; waits until the recording has ended and 200 ms of silence followed.
-    NOTES gathers the release command's round trip and the clock mapping's error."""
+    the sink, in ms, or None when no sound reached the sink within 10 s; waits until the
+    recording has ended and 200 ms of silence followed. NOTES gathers the release
+    command's round trip and the clock mapping's error."""
     r = s.js("const b = document.querySelector('[data-id=\"%d\"]').getBoundingClientRect();"
              "return [b.left + b.width / 2, b.top + b.height / 2]" % cid)
     before = len(rec.onsets)
@@ -249,7 +264,11 @@ def press(s, rec, cid, notes):
     while len(rec.onsets) == before and time.monotonic() < end:
         time.sleep(0.002)
     if len(rec.onsets) == before:
-        raise NoSound("no sound reached the sink within 10 s of the release")
+        # A sound that comes even later must not pass for the next press's.
+        while len(rec.onsets) == before and time.monotonic() < end + 5:
+            time.sleep(0.05)
+        time.sleep(1.9)
+        return None
     time.sleep(1.9)  # the longest recording (1.6 s) and 200 ms of silence after it
     released = s.js("return window.afxBenchUps.slice(%d)" % ups)
     if len(released) != 1:
@@ -268,28 +287,35 @@ def spread(xs):
     return "%.0f ms (min %.0f, max %.0f)" % (statistics.median(xs), min(xs), max(xs))
 
 
+def answers(n):
+    return "%d response%s" % (n, "" if n == 1 else "s")
+
+
 def short(xs):
     """A median and its spread for the table: "123 ms (98–140, n 5)"."""
     return "%.0f ms (%.0f–%.0f, n %d)" % (statistics.median(xs), min(xs), max(xs), len(xs))
 
 
-def sounds(s, cids, runs, what):
-    """Release to onset of each press of CIDS, or the reason none was measured."""
+def sounds(s, cids, what, skip=0):
+    """Release to onset of each press of CIDS but the first SKIP, as the table's entry."""
     rec = Onsets()
     notes = {"trip": [], "error": []}
     try:
         time.sleep(2.5)
         s.js(WATCH_RELEASES)
         table(s, TABLE_7, "7")
-        got = [press(s, rec, cid, notes) for cid in cids]
-        print("%s (median of %d): %s; the page's clock read within %s, the release's command took %s"
-              % (what, len(got), spread(got), spread(notes["error"]), spread(notes["trip"])))
-        return got
-    except NoSound as e:
-        print("%s: not measured (%s)" % (what, e))
-        return str(e)
+        each = [press(s, rec, cid, notes) for cid in cids][skip:]
     finally:
         rec.stop()
+    got = [t for t in each if t is not None]
+    lost = "" if len(got) == len(each) else "; %d of %d presses gave no sound within 10 s" % (len(each) - len(got), len(each))
+    if not got:
+        print("%s: not measured (no press gave sound within 10 s)" % what)
+        return "not measured: no press gave sound within 10 s"
+    print("%s (median of %d%s): %s%s; the page's clock read within %s, the release's command took %s"
+          % (what, len(got), ", the first press left out" if skip else "", spread(got), lost,
+             spread(notes["error"]), spread(notes["trip"])))
+    return short(got) + lost
 
 
 def engine_figures(name, site, runs, sound, diagnosis):
@@ -305,8 +331,12 @@ def engine_figures(name, site, runs, sound, diagnosis):
         except BaseException:
             s.close()
             raise
-        sent = taken()
+        # The requests that reached the host before the paint mark: the worker asks for
+        # its copy of the site only once the dialog is painted.
+        offset, _ = page_clock(s)
+        painted_at = s.js("return performance.timeOrigin + AfxWeb.firstPaint") + offset
         fcp.append(contentful_paint(s))
+        sent = sent_before(painted_at)
         # What the page itself loaded until its dialog was painted, by the browser's own
         # account (the worker starts its copy of the site at that moment): an engine
         # without transfer sizes gives 0 for each.
@@ -321,21 +351,22 @@ def engine_figures(name, site, runs, sound, diagnosis):
     row["cold"] = short(cold)
     if None in fcp:
         print("the engine's first-contentful-paint entry: not given (no paint timing)")
+        row["fcp"] = "not given (no paint timing)"
     else:
         print("the engine's first-contentful-paint entry, the same loads: %s" % spread(fcp))
+        row["fcp"] = short(fcp)
     sent = sorted(usable)[len(usable) // 2]
-    print("bytes the host sent until the dialog was painted, first visit (median of %d): %.0f KB in %d responses"
-          " (the worker may have begun its copy in the last moments)" % (runs, sent[0] / 1024, sent[1]))
+    print("bytes the host sent until the dialog was painted, first visit (median of %d): %.0f KB in %s"
+          " (the requests that reached it before the paint mark)" % (runs, sent[0] / 1024, answers(sent[1])))
+    row["usable"] = "%.0f KB (%s)" % (sent[0] / 1024, answers(sent[1]))
     mine = own[-1]
     if mine[0]:
-        print("the same by the browser's own account (last load): %.0f KB in %d responses" % (mine[0] / 1024, mine[1]))
+        print("the same by the browser's own account (last load): %.0f KB in %s" % (mine[0] / 1024, answers(mine[1])))
     else:
         print("the same by the browser's own account: not given (no transfer sizes in Resource Timing)")
     try:
         if sound:
-            fetched = sounds(s, (VOICE + CORRECT)[:runs], runs,
-                             "click to the first sample, a recording fetched on the press")
-            row["fetched"] = short(fetched) if isinstance(fetched, list) else "not measured: " + fetched
+            row["fetched"] = sounds(s, (VOICE + CORRECT)[:runs], "click to the first sample, a recording fetched on the press")
         else:
             row["fetched"] = row["loaded"] = "not measured: no PULSE_SERVER (run bench/web_bench.sh)"
             print("click to sound: not measured (no PULSE_SERVER; run bench/web_bench.sh)")
@@ -349,9 +380,9 @@ def engine_figures(name, site, runs, sound, diagnosis):
             print("service worker: none (%s); the second visits below come from the HTTP cache" % why)
         time.sleep(1)
         first = taken()
-        print("bytes of the whole first visit (the worker's copy of the site included): %.0f KB in %d responses"
-              % (first[0] / 1024, first[1]))
-        row["first"] = "%.0f KB (%d responses)" % (first[0] / 1024, first[1])
+        print("bytes of the whole first visit (the worker's copy of the site included): %.0f KB in %s"
+              % (first[0] / 1024, answers(first[1])))
+        row["first"] = "%.0f KB (%s)" % (first[0] / 1024, answers(first[1]))
         warm = [drill(s) for _ in range(runs)]
         served = controlled(s) if why is None else False
         time.sleep(1)
@@ -365,11 +396,12 @@ def engine_figures(name, site, runs, sound, diagnosis):
             print("navigation to the first painted dialog, no worker (%s), from the HTTP cache (median of %d): %s"
                   % (why, runs, spread(warm)))
             row["warm"] = "no worker (%s); HTTP cache: %s" % (why, short(warm))
-        print("bytes of a second visit: %.1f KB in %d responses (%d loads)" % (second[0] / 1024, second[1], runs))
-        row["second"] = "%.1f KB (%d responses, %d loads)" % (second[0] / 1024, second[1], runs)
+        print("bytes of a second visit: %.1f KB in %s (%d loads)" % (second[0] / 1024, answers(second[1]), runs))
+        row["second"] = "%.1f KB (%s, %d loads)" % (second[0] / 1024, answers(second[1]), runs)
         sheet = [load_and_mark(s, "pimox.html", "globalThis.AfxWeb && AfxWeb.firstPaint") for _ in range(runs)]
         print("the sheet's page, %s (median of %d): %s"
               % ("from the worker's cache" if served else "from the HTTP cache", runs, spread(sheet)))
+        row["sheet"] = short(sheet) if served else "HTTP cache: " + short(sheet)
         load_and_mark(s, "raw/raw.html", "window.rawPaint")
         raw = [load_and_mark(s, "raw/raw.html", "window.rawPaint") for _ in range(runs)]
         print("a hand-written page of the same controls, from the HTTP cache (median of %d): %s"
@@ -377,13 +409,8 @@ def engine_figures(name, site, runs, sound, diagnosis):
         row["raw"] = short(raw)
         if sound:
             drill(s)
-            loaded = sounds(s, [VOICE[0]] * (runs + 1), runs, "click to the first sample, a recording already loaded")
-            if isinstance(loaded, list):
-                loaded = loaded[1:]  # the first press may still fetch it
-                print("  (the first press left out: %s)" % spread(loaded))
-                row["loaded"] = short(loaded)
-            else:
-                row["loaded"] = "not measured: " + loaded
+            # The first press may still fetch it.
+            row["loaded"] = sounds(s, [VOICE[0]] * (runs + 1), "click to the first sample, a recording already loaded", 1)
     finally:
         s.close()
     return row
@@ -407,12 +434,39 @@ def main():
             site.close()
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    machine = load.stop()
-    print("the machine while it ran: %s" % machine)
-    print("| %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
-        name, row["cold"], row["warm"], row["raw"], row["fetched"], row["loaded"],
-        row["first"], row["second"], machine))
+    row["load"] = load.stop()
+    print("the machine while it ran: %s" % row["load"])
+    for key, _ in FIGURES:
+        print("figure\t%s\t%s\t%s" % (name, key, row.get(key, "not measured")))
+
+
+def readme_table(logs):
+    """The README's table from the "figure" lines of each engine's output: a column per
+    engine, a line per figure."""
+    got = {}
+    engines = []
+    for log in logs:
+        seen = False
+        for line in open(log, encoding="utf-8"):
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) == 4 and parts[0] == "figure":
+                seen = True
+                if parts[1] not in engines:
+                    engines.append(parts[1])
+                got[parts[1], parts[2]] = parts[3]
+        if not seen:  # an engine that is not installed, or whose run failed
+            name = NAMES.get(os.path.basename(log), os.path.basename(log))
+            engines.append(name)
+            for key, _ in FIGURES:
+                got[name, key] = "not measured: the run gave no figures (see its output)"
+    print("| figure (median, min–max, n loads or presses) | %s |" % " | ".join(engines))
+    print("|---|%s" % ("---|" * len(engines)))
+    for key, label in FIGURES:
+        print("| %s | %s |" % (label, " | ".join(got.get((e, key), "not measured") for e in engines)))
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:2] == ["--table"]:
+        readme_table(sys.argv[2:])
+    else:
+        main()

@@ -3,8 +3,8 @@
 # (cold and from the service worker's cache), the bytes the host sends on a first and a
 # second visit, and click on a voice button to its first sample at a private PulseAudio
 # null sink (bench/web_bench.py says how each is measured). Each engine runs alone, in
-# a PulseAudio server of its own, one after the other; at the end the engines' rows
-# of the README's table, with the machine's load while each ran.
+# a PulseAudio server of its own, one after the other; at the end comes the README's
+# table of the engines' figures, with the machine's load while each ran.
 #
 #   bench/web_bench.sh [BUILD_DIR] [RUNS] [ENGINE...]
 #       (defaults build-web, 11, chromium firefox webkit; tools/web-build.sh makes the site)
@@ -15,22 +15,17 @@ runs=${2:-11}
 shift $(($# < 2 ? $# : 2))
 engines=("$@")
 [ ${#engines[@]} -gt 0 ] || engines=(chromium firefox webkit)
-rows=()
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 for engine in "${engines[@]}"; do
-  log=$(mktemp)
   status=0
   AFX_WEB_ENGINE=$engine bash tests/fixtures/pulse-server.sh run \
-    /usr/bin/python3 bench/web_bench.py "$dir/site" "$runs" | tee "$log" || status=$?
+    /usr/bin/python3 bench/web_bench.py "$dir/site" "$runs" | tee "$logs/$engine" || status=$?
   if [ "$status" = 77 ]; then
-    rows+=("| $engine | not installed (tools/install-deps.sh web) |")
+    echo "$engine: not installed (tools/install-deps.sh web)"
   elif [ "$status" != 0 ]; then
-    rows+=("| $engine | failed with status $status (its lines above say where) |")
-  else
-    rows+=("$(grep '^| ' "$log" | tail -n 1)")
+    echo "$engine: failed with status $status (the lines above say where)"
   fi
-  rm -f "$log"
 done
 echo
-echo "| engine | navigation to the painted dialog, cold | from the worker's cache | hand-written page, HTTP cache | click to sound, recording fetched | click to sound, recording loaded | bytes, first visit | bytes, second visit | machine |"
-echo "|---|---|---|---|---|---|---|---|---|"
-printf '%s\n' "${rows[@]}"
+/usr/bin/python3 bench/web_bench.py --table "$logs"/*

@@ -46,7 +46,8 @@ def played_through(checks, session, pimo, res):
     wait_until(lambda: sound_trace.calls(trace), None, lambda: f"nothing played: {sound_trace.text(trace)}")
     # The whole recording has reached the monitor once its last audible samples are there.
     wait_until(lambda: wave_in_raw.reached(wav, out), 20,
-               "the recording reached the sink unchanged")
+               lambda: "the recording reached the sink unchanged ("
+               + wave_in_raw.figures(wav, out, os.path.getsize(wav), 0, 10**9).replace("\n", "; ") + ")")
     recorder.kill()
     xinput.key("Escape")
     prog.wait_exit(10)

@@ -12,7 +12,8 @@ Starts, in a fresh private directory (mode 700):
     channels (its monitor gives back the played samples exactly) and a low-latency
     recorder kept on the monitor, which an idle null sink otherwise runs ahead of real
     time; start() returns 2.5 s after that recorder attached;
-  - with bus=True, a D-Bus session bus (AT-SPI's bus and registry start on demand).
+  - with bus=True, a D-Bus session bus (AT-SPI's bus and registry start on demand);
+  - with window_manager=False, no window manager.
 Sets DISPLAY, HOME, XDG_RUNTIME_DIR, XDG_CACHE/CONFIG/DATA/STATE_HOME, and with sound
 PULSE_SERVER, PULSE_COOKIE, AFX_TEST_PULSE_PID, AFX_TEST_PULSE_SINK, with the bus
 DBUS_SESSION_BUS_ADDRESS, in os.environ, so every program started afterwards uses
@@ -76,7 +77,8 @@ class Session:
         self.window_manager = window_manager
         self.dir = None
         self.display = None
-        self.pulse = None
+        self.pulse = None     # the sound server's Popen (tests stop, continue or kill it)
+        self.xvfb = None      # the X server's Popen (tests may end it under the programs)
         self._parts = []      # (name, Popen), stopped in reverse order
         self._programs = []
         self._saved_env = None
@@ -110,7 +112,7 @@ class Session:
 
     def _start_x(self):
         read_fd, write_fd = os.pipe()
-        xvfb = self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0",
+        self.xvfb = xvfb = self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0",
                                     self.screen, "-nolisten", "tcp"], pass_fds=(write_fd,))
         os.close(write_fd)
         number = _read_line(read_fd, START_SECONDS)
@@ -182,7 +184,9 @@ class Session:
                              ("XDG_DATA_HOME", "data"), ("XDG_STATE_HOME", "state")):
                 os.environ[var] = os.path.join(self.dir, sub)
                 os.mkdir(os.environ[var], 0o700)
-            for var in ("DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER", "PULSE_COOKIE", "WAYLAND_DISPLAY"):
+            # Nothing of the caller's desktop answers the programs (a test that wants no
+            # sound server says so itself, with PULSE_SERVER=unix:/nonexistent).
+            for var in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"):
                 os.environ.pop(var, None)
             self._start_x()
             if self.window_manager:

@@ -117,8 +117,9 @@ class Window:
         return re.findall(r"_NET_WM_ACTION_(\w+)", self.prop("_NET_WM_ALLOWED_ACTIONS"))
 
     def motif(self):
-        nums = re.findall(r"\d+", self.prop("_MOTIF_WM_HINTS").partition("=")[2])
-        return (int(nums[1]), int(nums[2])) if len(nums) >= 3 else None
+        # xprop writes them in hexadecimal: flags, functions, decorations, …
+        nums = re.findall(r"0x[0-9a-fA-F]+|\d+", self.prop("_MOTIF_WM_HINTS").partition("=")[2])
+        return (int(nums[1], 0), int(nums[2], 0)) if len(nums) >= 3 else None
 
     def icon_sizes(self):
         out = run(["xprop", "-id", str(self.id), "-notype", "_NET_WM_ICON"])

@@ -6,7 +6,7 @@
                                        pattern with fullmatch); only process pid's
     wait_window(title, pid=None, timeout=None)
                                        the first such window that is also painted
-    wait_framed(pid, skip=(), timeout=40)
+    wait_framed(pid, skip=(), timeout=None)
                                        a window of process pid that the window manager
                                        has framed, not one of skip (fails at once when
                                        the process has ended)
@@ -70,7 +70,7 @@ def _alive(pid):
     return process_state(pid) not in (None, "Z")
 
 
-def wait_framed(pid, skip=(), timeout=40):
+def wait_framed(pid, skip=(), timeout=None):
     skip = {int(w) for w in skip}
 
     def framed():
