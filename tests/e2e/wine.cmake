@@ -23,8 +23,7 @@ add_test(NAME wine_exit_paths COMMAND ${_py} ${_wine}/exit_paths.py ${_wine_stat
 add_test(NAME wine_pimox_sheet COMMAND ${_py} ${_wine}/sheet.py ${_wine_state} ${_win64}/bin ${_win64}/test-bin)
 add_test(NAME wine_pimo_launch COMMAND ${_py} ${_wine}/launch.py ${_wine_state} ${_win64}/bin ${_win64}/test-bin)
 add_test(NAME wine_pimo_sound
-         COMMAND bash ${_wine}/wine-session.sh --sound ${_wine_state}
-                 bash ${_wine}/sound.sh ${_win64}/bin ${_win64}/test-bin ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
+         COMMAND ${_py} ${_wine}/sound.py ${_wine_state} ${_win64}/bin ${_win64}/test-bin ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
 # Small and scaled screens: a laptop at 1366 x 768, and 1920 x 1080 at 150 % (144 DPI).
 add_test(NAME wine_fit_1366x768 COMMAND ${_py} ${_wine}/fit.py ${_wine_state} ${_win64}/bin ${_win64}/test-bin 96)
 set_tests_properties(wine_fit_1366x768 PROPERTIES ENVIRONMENT "AFX_X_SCREEN=1366x768x24;AFX_WINE_DPI=96")

@@ -17,10 +17,9 @@ than the Linux tests allow for a window. When the session stops, the prefix's pr
 and its wineserver are ended before the X server goes away.
 
 As a command, for what stays shell (tools/wine-startup.sh):
-    wine_session.py [--sound] STATE_DIR COMMAND [ARGS...]
-        runs COMMAND in the session with WINE, WINESERVER, WINEPREFIX, LANG ... set (and
-        with --sound the session's null sink, see Session); its status, 77 when Wine is
-        missing
+    wine_session.py STATE_DIR COMMAND [ARGS...]   runs COMMAND in the session with WINE,
+                                                  WINESERVER, WINEPREFIX, LANG ... set;
+                                                  its status, 77 when Wine is missing
 """
 import os
 import signal
@@ -123,13 +122,10 @@ def run_test(main, state, bin_dir, test_bin, sound=False):
 
 
 def main(argv):
-    sound = bool(argv) and argv[0] == "--sound"
-    if sound:
-        argv = argv[1:]
     if len(argv) < 2:
-        print(f"usage: {sys.argv[0]} [--sound] STATE_DIR COMMAND [ARGS...]", file=sys.stderr)
+        print(f"usage: {sys.argv[0]} STATE_DIR COMMAND [ARGS...]", file=sys.stderr)
         return 2
-    session = WineSession(argv[0], sound=sound)
+    session = WineSession(argv[0])
     why = session.missing()
     if why:
         print(f"SKIP: {why}", file=sys.stderr)

@@ -3,7 +3,7 @@
 # the shell (tools/wine-startup.sh): tests/harness/wine_session.py, which says what it
 # sets up and keeps in STATE_DIR.
 #
-#   wine-session.sh [--sound] STATE_DIR COMMAND [ARGS...]
+#   wine-session.sh STATE_DIR COMMAND [ARGS...]
 #
 # Exits 77 (skipped) when Wine or the locale sources are missing, else with COMMAND's
 # status.
