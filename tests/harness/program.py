@@ -43,7 +43,7 @@ def _sink(where, mode="wb"):
 
 class Program:
     def __init__(self, argv, env=None, stdout=None, stderr=None, stdin=subprocess.DEVNULL, cwd=None):
-        self.argv = [str(a) for a in argv]
+        self.argv = [a if isinstance(a, bytes) else str(a) for a in argv]  # bytes pass as they are
         environ = dict(os.environ)
         for k, v in (env or {}).items():
             if v is None:
@@ -55,7 +55,7 @@ class Program:
         self._files = [f for f, given in ((out, stdout), (err, stderr)) if f is not given]
         self.proc = subprocess.Popen(self.argv, env=environ, stdout=out, stderr=err, stdin=stdin, cwd=cwd)
         self.pid = self.proc.pid
-        self.name = os.path.basename(self.argv[0])
+        self.name = os.path.basename(os.fsdecode(self.argv[0]))
 
     def running(self):
         return self.proc.poll() is None
