@@ -20,7 +20,10 @@ from harness.checks import Checks  # noqa: E402
 from harness.dialog_units import DialogUnits  # noqa: E402
 from harness.session import Session  # noqa: E402
 from harness.template import DialogTemplate  # noqa: E402
-from harness.wait import WaitTimeout, wait_until  # noqa: E402
+from harness import sound_trace  # noqa: E402
+from harness.line_reader import LineReader  # noqa: E402
+from harness.program import Program, process_state  # noqa: E402
+from harness.wait import WaitTimeout, holds, poll, wait_until  # noqa: E402
 
 PIMO = sys.argv.pop(1) if len(sys.argv) > 1 else None
 
@@ -146,6 +149,63 @@ class WaitTest(unittest.TestCase):
             wait_until(lambda: (_ for _ in ()).throw(OSError("gone")), 0.1, "never", ignore=(OSError,))
         self.assertIn("gone", str(e.exception))
         self.assertRaises(ZeroDivisionError, wait_until, lambda: 1 / 0, 5, "raises")
+
+
+class PollAndHoldsTest(unittest.TestCase):
+    def test_poll_gives_the_value_or_none(self):
+        values = iter([0, 0, 5])
+        self.assertEqual(poll(lambda: next(values), 5), 5)
+        self.assertIsNone(poll(lambda: 0, 0.1))
+
+    def test_holds_fails_at_the_first_false_look(self):
+        looks = []
+
+        def flips():
+            looks.append(1)
+            return len(looks) < 3
+        self.assertFalse(holds(flips, 30))
+        self.assertEqual(len(looks), 3)
+        self.assertTrue(holds(lambda: True, 0.1))
+
+
+class ProcessTest(unittest.TestCase):
+    def test_children_states_and_exit(self):
+        with tempfile.TemporaryDirectory() as work:
+            ready = f"{work}/ready"
+            prog = Program(["sh", "-c", f"sleep 30 & echo $! >{ready}; wait $!"])
+            try:
+                child = int(wait_until(lambda: os.path.exists(ready) and open(ready).read().strip(), 20, "child"))
+                self.assertEqual(prog.children(), [child])
+                self.assertIn(process_state(child), ("S", "R"))
+                os.kill(child, 15)
+                self.assertEqual(prog.wait_exit(20), 143)  # wait gives the child's status
+            finally:
+                prog.kill()
+            self.assertIsNone(process_state(prog.pid))
+            never = Program(["sleep", "30"])
+            with self.assertRaises(WaitTimeout) as e:
+                never.wait_exit(0.2)
+            self.assertIn("sleep", str(e.exception))
+            self.assertFalse(never.running())  # killed on the timeout
+
+    def test_line_reader_finds_lines_as_they_come(self):
+        prog = Program(["sh", "-c", "echo one; echo 'two: new'; echo three; sleep 30"], stdout=subprocess.PIPE)
+        try:
+            events = LineReader(prog)
+            self.assertEqual(events.next_matching("new", 20), "two: new")
+            self.assertEqual(events.next_matching("three", 20), "three")
+            self.assertIsNone(events.next_matching("never", 0.2))
+        finally:
+            prog.kill()
+
+    def test_sound_trace_lines(self):
+        with tempfile.NamedTemporaryFile("w", delete=False) as f:
+            f.write("Qt: something\nsound 1276100 54054 1\nsoundless line\nsound 20 0 0\nsound 5\n")
+        try:
+            self.assertEqual(sound_trace.calls(f.name), [(1276100, 54054, 1), (20, 0, 0)])
+        finally:
+            os.unlink(f.name)
+        self.assertEqual(sound_trace.calls("/nonexistent/trace"), [])
 
 
 class ChecksTest(unittest.TestCase):
