@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Both pages under a finger, on a tablet's and a phone's screen (mobile viewports with
-touch events, as an iPad, a Chromebook in tablet mode or a phone held sideways): the page
+"""Both pages under a finger, on a tablet's and a phone's screen (as an iPad, a Chromebook
+in tablet mode or a phone held sideways: in Chromium emulated mobile viewports with touch
+events, in Firefox windows of their size and WebDriver's touch pointer; WebKitGTK has
+no touch screen, and every check is skipped there): the page
 is laid out at the device's own width and scale, and tells the engine that a finger on
 it only taps (no double-tap zoom, no panning, no callout, no text selection); a tap on a
 button is one click at once, a double tap two clicks and no zoom; a swipe over the
