@@ -504,9 +504,13 @@ class Session:
 
     def insert_text(self, text):
         """TEXT entered into the focused field at once, as an input method commits it
-        (Chromium's Input.insertText), or elsewhere as WebDriver types it."""
+        (Chromium's Input.insertText), or elsewhere as WebDriver types it: Firefox types
+        any character, WebKitWebDriver only those of its keyboard (a "鶴" typed there
+        never reached the field)."""
         if self.engine == "chromium":
             self.cdp("Input.insertText", {"text": text})
+        elif self.engine == "webkit" and not text.isascii():
+            raise Skip("WebKitWebDriver types only the characters of a keyboard, not %r" % text)
         else:
             self.keys(text)
 
