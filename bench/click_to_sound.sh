@@ -58,8 +58,8 @@ if [ "${1:-}" = --inside ]; then
   probe=$2 pimo=$3 runs=$4 work=$5
   . "$root/tests/e2e/lib.sh"
   title='マウスと音声で九九をマスターしよう。'
-  cx() { echo $(( ($1 + $3 / 2) * 11 / 4 )); }
-  cy() { echo $(( ($2 + $4 / 2) * 23 / 8 )); }
+  # The centre of a control in the drill, in pixels (tests/harness/dialog_units.py).
+  centre() { /usr/bin/python3 "$root/tests/harness/dialog_units.py" "$@"; }
   count() { grep -c "$1" "$2" || true; }
   "$probe" test.monitor >"$work/probe" &
   probe_pid=$!
@@ -71,8 +71,10 @@ if [ "${1:-}" = --inside ]; then
   pid=$!
   win=$(wait_window --pid "$pid" "^$title\$") || fail "no window"
   focus_window "$win" || fail "no focus"
-  xdotool mousemove --window "$win" "$(cx 227 22 17 8)" "$(cy 227 22 17 8)" click 1  # table "７"
-  xdotool mousemove --window "$win" "$(cx 304 65 21 12)" "$(cy 304 65 21 12)"         # "音声" of line 1
+  read -r x y < <(centre 227 22 17 8)    # table "７"
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+  read -r x y < <(centre 304 65 21 12)   # "音声" of line 1
+  xdotool mousemove --window "$win" "$x" "$y"
   # One warm-up click (the first sound of the process), then the measured ones.
   for i in $(seq 0 "$runs"); do
     n=$((i + 1))

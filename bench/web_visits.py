@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Bytes the host sends for the drill's page in headless Chromium, on a first visit
+"""Bytes the host sends for the drill's page in the browser AFX_WEB_ENGINE names (headless
+Chromium unless it names another; tests/web/web_common.py), on a first visit
 (the page, then the service worker's copy of the whole site) and on a second one (from
 the worker's cache: only the browser's check of the worker's script), counted at the
 loopback server of tools/web_serve.py (bodies and headers as sent, gzip'd where the
@@ -21,17 +22,22 @@ from web_common import Session, skip_unless_browser  # noqa: E402
 
 
 class Counted(web_serve.Handler):
+    """The host's handler, counting what it sends: in all, and per request with the
+    wall-clock time (ms) at which the request arrived."""
     sent = 0
     requests = 0
+    log = []  # [arrival, bytes sent] of each request
     lock = threading.Lock()
 
     def send(self, body):
         out = self.wfile
+        entry = [time.time() * 1000, 0]
 
         class Tally:
             def write(_, data):
                 with Counted.lock:
                     Counted.sent += len(data)
+                    entry[1] += len(data)
                 return out.write(data)
 
             def flush(_):
@@ -40,6 +46,7 @@ class Counted(web_serve.Handler):
         self.wfile = Tally()
         with Counted.lock:
             Counted.requests += 1
+            Counted.log.append(entry)
         try:
             super().send(body)
         finally:
@@ -59,10 +66,20 @@ class LoopbackSite:
 
 
 def taken():
+    """(bytes, responses) the host sent since the last call."""
     with Counted.lock:
         out = (Counted.sent, Counted.requests)
         Counted.sent = Counted.requests = 0
+        Counted.log = []
     return out
+
+
+def sent_before(moment):
+    """(bytes, responses) the host sent, since the last taken(), for the requests that
+    arrived before MOMENT (wall clock, ms); the count goes on."""
+    with Counted.lock:
+        early = [n for arrival, n in Counted.log if arrival < moment]
+    return sum(early), len(early)
 
 
 def main():

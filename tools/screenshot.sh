@@ -9,10 +9,13 @@ build=$(realpath "${1:-build}")
 exec bash tests/fixtures/x-session.sh run bash -c '
   set -euo pipefail
   . tests/e2e/lib.sh
-  # Dialog units to pixels in the drill (base units 11 x 23): the centre of a control.
-  cx() { echo $(( ($1 + $3 / 2) * 11 / 4 )); }
-  cy() { echo $(( ($2 + $4 / 2) * 23 / 8 )); }
-  click() { xdotool mousemove --window "$win" "$(cx "$@")" "$(cy "$@")" click 1; sleep 0.15; }
+  # A click at the centre of a control of the drill given in dialog units
+  # (tests/harness/dialog_units.py turns them into pixels).
+  click() {
+    local x y
+    read -r x y < <(/usr/bin/python3 tests/harness/dialog_units.py "$@")
+    xdotool mousemove --window "$win" "$x" "$y" click 1; sleep 0.15
+  }
   PULSE_SERVER=unix:/nonexistent '"$build"'/bin/pimo & pid=$!
   win=$(wait_window "マウスと音声で九九をマスターしよう。")
   focus_window "$win"

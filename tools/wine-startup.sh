@@ -20,9 +20,9 @@ cat >"$state/measure.sh" <<'SH'
 set -euo pipefail
 . tests/wine/lib.sh
 # Polls every 10 ms (finer than wait_window, as this is the figure measured), for at
-# most WAIT_LIMIT seconds.
+# most E2E_TIMEOUT seconds.
 ms_to_window() {
-  local exe=$1 title=$2 t0 t1 id= deadline=$((SECONDS + WAIT_LIMIT))
+  local exe=$1 title=$2 t0 t1 id= deadline=$((SECONDS + E2E_TIMEOUT))
   t0=$(date +%s%N)
   PULSE_SERVER=unix:/nonexistent "$WINE" "$AFX_BIN/$exe" &
   local pid=$!
@@ -34,7 +34,7 @@ ms_to_window() {
   done
   t1=$(date +%s%N)
   if [ -z "$id" ]; then
-    echo "$exe: no managed window named '$title' after ${WAIT_LIMIT}s" >&2
+    echo "$exe: no managed window named '$title' after ${E2E_TIMEOUT}s" >&2
     dump_windows >&2
     kill "$pid" 2>/dev/null || true
     exit 1

@@ -5,28 +5,29 @@ description) and named by its caption; the table radio "７", the digits "４" a
 of line 6 and "解答" are pressed by their actions; the verdicts are read back as text;
 "終了" ends the program.
 
-    a11y_drill.py   (with DISPLAY and the session bus of the running pimo)
+    a11y_drill.py WINDOW   (run by a11y.py: the X window of the running pimo, whose
+                            session bus this process has)
 """
 
+import os
 import sys
 
-from a11y_common import (DRILL, Atspi, check, controls_of, descendants, find_window, finish,
-                         focused, press, text_of, wait_for, window_id, xdotool)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-TITLE = "マウスと音声で九九をマスターしよう。"
+from harness.atspi import (Atspi, controls_of, descendants, find_window, focused, press,  # noqa: E402
+                           press_last, text_of, wait_for)
+from harness.checks import Checks  # noqa: E402
+from harness.dialog import DRILL_TITLE, Dialog  # noqa: E402
+from harness.ids import DRILL  # noqa: E402
+from harness.window import Window  # noqa: E402
 
 
-def centre(x, y, cx, cy):
-    """Window pixels of a control's centre from its dialog units (base units 11 x 23)."""
-    return str((x + cx // 2) * 11 // 4), str((y + cy // 2) * 23 // 8)
-
-
-def main():
-    dialog = wait_for(lambda: find_window("pimo", TITLE), 20)
+def main(checks, window):
+    check = checks.check
+    dialog = wait_for(lambda: find_window("pimo", DRILL_TITLE), 20)
     if dialog is None:
-        print("FAIL: pimo's dialog never appeared on the AT-SPI bus "
-              "(is the session bus running, and the accessibility bus reachable?)")
-        return 1
+        checks.fail("pimo's dialog never appeared on the AT-SPI bus "
+                    "(is the session bus running, and the accessibility bus reachable?)")
 
     controls = controls_of(dialog)
     usable = sum(1 for i in range(dialog.get_child_count())
@@ -98,7 +99,7 @@ def main():
     # A modal message box blocks the drill for AT-SPI as for the mouse. There is no
     # sound server: the numeral "１" fails and its handler shows the box. It is
     # pressed with the mouse, since its action would answer only once the box closes.
-    xdotool("mousemove", "--window", window_id(), *centre(29, 33, 12, 13), "click", "1")
+    Dialog.drill(Window(window)).click(DRILL["IDC_NUMERAL1"])
     box = wait_for(lambda: find_window("pimo", "pimo"), 30)
     check(box is not None, "the failure message box is up")
     if box is not None:
@@ -124,8 +125,8 @@ def main():
         now = [text_of(c) for c in line("IDC_MARK")]
         check(now == marks, f"the verdicts are untouched ({' '.join(now)})")
 
-    return finish(control(2))
+    press_last(control(2))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Checks().run(main, sys.argv[1]))

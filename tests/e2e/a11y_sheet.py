@@ -4,15 +4,22 @@ device would: answers are inserted, deleted and set as text and read back with t
 marks; while the version dialog holds the sheet, none of that reaches the sheet, and
 once it is closed everything works as before; "終了" ends the program.
 
-    a11y_sheet.py   (with DISPLAY, AFX_A11Y_WINDOW and the session bus of the running pimox)
+    a11y_sheet.py WINDOW   (run by a11y.py: the X window of the running pimox, whose
+                            session bus this process has)
 """
 
+import os
 import sys
 
-from a11y_common import (SHEET, Atspi, check, controls_of, find_window, finish,
-                         focused, press, text_of, wait_for, window_id, xdotool)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-TITLE = "九九練習問題"
+from harness import xinput  # noqa: E402
+from harness.atspi import Atspi, controls_of, find_window, focused, press, press_last, text_of, wait_for  # noqa: E402
+from harness.checks import Checks  # noqa: E402
+from harness.dialog import SHEET_TITLE, Dialog  # noqa: E402
+from harness.ids import SHEET  # noqa: E402
+from harness.window import Window  # noqa: E402
+
 ABOUT = "バージョン情報 pimox"
 
 
@@ -32,11 +39,11 @@ def insert(acc, position, text):
     Atspi.EditableText.insert_text(acc, position, text, len(text))
 
 
-def main():
-    sheet = wait_for(lambda: find_window("pimox", TITLE), 20)
+def main(checks, window):
+    check = checks.check
+    sheet = wait_for(lambda: find_window("pimox", SHEET_TITLE), 20)
     if sheet is None:
-        print("FAIL: the sheet never appeared on the AT-SPI bus")
-        return 1
+        checks.fail("the sheet never appeared on the AT-SPI bus")
     controls = controls_of(sheet)
 
     def control(n):
@@ -58,8 +65,8 @@ def main():
 
     # The version dialog, from the system menu (a right-click on the sheet's background,
     # then its last item): its own modal loop holds the sheet.
-    xdotool("mousemove", "--window", window_id(), str(390 * 10 // 4), str(200 * 21 // 8), "click", "3")
-    xdotool("key", "--delay", "100", "Up", "Return")
+    Dialog.sheet(Window(window)).click_units(390, 200, button=3)
+    xinput.xdotool("key", "--delay", "100", "Up", "Return")
     about = wait_for(lambda: find_window("pimox", ABOUT), 30)
     check(about is not None, "the version dialog is up")
     if about is not None:
@@ -85,8 +92,8 @@ def main():
         check(bool(wait_for(lambda: text_of(control(mark(2))) == "○")), "2 x 3 = 6 is marked ○ afterwards")
         check(texts([mark(0), mark(1), mark(71)]) == ["○", "○", "×"], "the earlier marks are kept")
 
-    return finish(control(2))
+    press_last(control(2))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Checks().run(main, sys.argv[1]))

@@ -3,12 +3,13 @@
 set(_desktop_e2e ${CMAKE_CURRENT_LIST_DIR})
 set(_desktop_xsession ${CMAKE_SOURCE_DIR}/tests/fixtures/x-session.sh)
 add_test(NAME e2e_pimo_a11y
-         COMMAND bash ${_desktop_xsession} run bash ${_desktop_e2e}/a11y.sh $<TARGET_FILE:pimo>
+         COMMAND /usr/bin/python3 ${_desktop_e2e}/a11y.py $<TARGET_FILE:pimo>
                  ${_desktop_e2e}/a11y_drill.py マウスと音声で九九をマスターしよう。)
 add_test(NAME e2e_pimox_a11y
-         COMMAND bash ${_desktop_xsession} run bash ${_desktop_e2e}/a11y.sh $<TARGET_FILE:pimox>
+         COMMAND /usr/bin/python3 ${_desktop_e2e}/a11y.py $<TARGET_FILE:pimox>
                  ${_desktop_e2e}/a11y_sheet.py 九九練習問題)
-set_tests_properties(e2e_pimo_a11y e2e_pimox_a11y PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
+set_tests_properties(e2e_pimo_a11y e2e_pimox_a11y PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE
+                     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 add_test(NAME e2e_pimo_package
          COMMAND bash ${_desktop_xsession} run bash ${_desktop_e2e}/package.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(e2e_pimo_package PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)

@@ -1,16 +1,16 @@
 # End-to-end tests: the real programs in a private X server with a window manager.
 set(_e2e ${CMAKE_CURRENT_LIST_DIR})
 set(_xsession ${CMAKE_SOURCE_DIR}/tests/fixtures/x-session.sh)
-add_test(NAME e2e_pimo_exit_paths COMMAND bash ${_xsession} run bash ${_e2e}/pimo_exit_paths.sh $<TARGET_FILE:pimo>)
-add_test(NAME e2e_pimo_launch COMMAND bash ${_xsession} run bash ${_e2e}/pimo_launch.sh $<TARGET_FILE:pimo>)
+add_test(NAME e2e_pimo_exit_paths COMMAND /usr/bin/python3 ${_e2e}/pimo_exit_paths.py $<TARGET_FILE:pimo>)
+add_test(NAME e2e_pimo_launch COMMAND /usr/bin/python3 ${_e2e}/pimo_launch.py $<TARGET_FILE:pimo>)
 set_tests_properties(e2e_pimo_exit_paths e2e_pimo_launch PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
-                     ENVIRONMENT "PULSE_SERVER=unix:/nonexistent;QT_QPA_PLATFORM=xcb")
+                     ENVIRONMENT "PULSE_SERVER=unix:/nonexistent;QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 add_test(NAME e2e_pimo_sound
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
-                 bash ${_xsession} run bash ${_e2e}/pimo_sound.sh $<TARGET_FILE:pimo> ${CMAKE_SOURCE_DIR}/voice_drill/res)
-set_tests_properties(e2e_pimo_sound PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
-add_test(NAME e2e_pimox_sheet COMMAND bash ${_xsession} run bash ${_e2e}/pimox_sheet.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
-set_tests_properties(e2e_pimox_sheet PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+         COMMAND /usr/bin/python3 ${_e2e}/pimo_sound.py $<TARGET_FILE:pimo> ${CMAKE_SOURCE_DIR}/voice_drill/res)
+set_tests_properties(e2e_pimo_sound PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
+add_test(NAME e2e_pimox_sheet COMMAND /usr/bin/python3 ${_e2e}/pimox_sheet.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
+set_tests_properties(e2e_pimox_sheet PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
+                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 add_test(NAME e2e_locales
          COMMAND bash ${_xsession} run bash ${_e2e}/locales.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>
                  ${CMAKE_SOURCE_DIR}/voice_drill/res/pimo.rc)

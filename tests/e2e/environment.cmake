@@ -7,7 +7,7 @@ add_test(NAME e2e_no_display
                  ${CMAKE_SOURCE_DIR}/tools/run.sh)
 set_tests_properties(e2e_no_display PROPERTIES TIMEOUT 300)
 add_test(NAME e2e_display_lost
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/display_lost.sh $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
-set_tests_properties(e2e_display_lost PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/display_lost.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
+set_tests_properties(e2e_display_lost PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 add_test(NAME e2e_install_deps_user
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_deps_user.sh ${CMAKE_SOURCE_DIR}/tools/install-deps.sh)

@@ -10,10 +10,10 @@ file(MAKE_DIRECTORY ${_screens_shots})
 # e2e_screen_<size>: both programs at each scale factor on a screen of that size.
 function(_afx_screen_case size scales)
   add_test(NAME e2e_screen_${size}
-           COMMAND bash ${_screens_xsession} run bash ${_screens_e2e}/desktop_fit.sh
+           COMMAND /usr/bin/python3 ${_screens_e2e}/desktop_fit.py
                    $<TARGET_FILE:pimo> $<TARGET_FILE:pimox> "${scales}" ${_screens_shots})
   set_tests_properties(e2e_screen_${size} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
-                       ENVIRONMENT "AFX_X_SCREEN=${size}x24;QT_QPA_PLATFORM=xcb")
+                       ENVIRONMENT "AFX_X_SCREEN=${size}x24;QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 endfunction()
 _afx_screen_case(800x600 "1 1.5 2")
 _afx_screen_case(1024x768 "1 1.5 2")
@@ -22,11 +22,10 @@ _afx_screen_case(1920x1080 "1 1.5 2")
 _afx_screen_case(1280x1024 "1")
 
 add_test(NAME e2e_desktop_frames
-         COMMAND bash ${_screens_xsession} run bash ${_screens_e2e}/desktop_frames.sh
-                 $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
-set_tests_properties(e2e_desktop_frames PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+         COMMAND /usr/bin/python3 ${_screens_e2e}/desktop_frames.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
+set_tests_properties(e2e_desktop_frames PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 
 add_test(NAME e2e_wayland_main
-         COMMAND bash ${_screens_xsession} run bash ${_screens_e2e}/wayland_main.sh
-                 $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
-set_tests_properties(e2e_wayland_main PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+         COMMAND /usr/bin/python3 ${_screens_e2e}/wayland_main.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
+set_tests_properties(e2e_wayland_main PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")

@@ -8,6 +8,7 @@
         also checks the played image was the whole file and that the call blocked for
         at least 95 % of the sound's length and at most SLACK_US beyond it; prints
         the figures, and exits 1 with the reason on any failure.
+As a module: reached(wav, capture) and figures(wav, capture, played, blocked_us, slack_us).
 """
 import struct
 import sys
@@ -23,34 +24,44 @@ def samples_of(data):
     raise SystemExit("no data chunk")
 
 
-def main(argv):
-    data = open(argv[1], "rb").read()
+def reached(wav_path, capture_path):
+    """The audible part of the recording (from its first non-zero frame to its end)
+    appears unchanged in the capture."""
+    samples = samples_of(open(wav_path, "rb").read())
+    first = next(i for i in range(0, len(samples), 4) if samples[i:i + 4] != b"\0\0\0\0")
+    return open(capture_path, "rb").read().find(samples[first:]) >= 0
+
+
+def figures(wav_path, capture_path, played, blocked_us, slack_us):
+    """"ok: ..." with the figures, or one "FAIL: ..." line for each problem."""
+    data = open(wav_path, "rb").read()
     samples = samples_of(data)
     first = next(i for i in range(0, len(samples), 4) if samples[i:i + 4] != b"\0\0\0\0")
-    capture = open(argv[2], "rb").read()
-    reached = capture.find(samples[first:]) >= 0
-    if len(argv) == 3:
-        return 0 if reached else 1
-    played, blocked_us, slack_us = int(argv[3]), int(argv[4]), int(argv[5])
+    capture = open(capture_path, "rb").read()
     length_us = len(samples) / 44100 * 1e6  # 16-bit stereo at 11025 Hz
     problems = []
     if played != len(data):
         problems.append(f"played {played} bytes, the recording has {len(data)}")
     if capture.find(samples[first:first + 4000]) < 0:
         problems.append("the recording's samples did not reach the sink")
-    elif not reached:
+    elif capture.find(samples[first:]) < 0:
         problems.append("the whole recording did not reach the sink unchanged")
     if blocked_us < 0.95 * length_us:
         problems.append(f"returned after {blocked_us} us, the sound lasts {length_us:.0f} us")
     if blocked_us > length_us + slack_us:
         problems.append(f"returned {blocked_us - length_us:.0f} us after the sound's end")
-    for p in problems:
-        print("FAIL: " + p)
     if problems:
-        return 1
-    print(f"ok: {argv[1].rsplit('/', 1)[-1]} reached the sink unchanged; the handler blocked "
-          f"{blocked_us / 1000:.1f} ms for {length_us / 1000:.1f} ms of sound")
-    return 0
+        return "\n".join("FAIL: " + p for p in problems)
+    return (f"ok: {wav_path.rsplit('/', 1)[-1]} reached the sink unchanged; the handler blocked "
+            f"{blocked_us / 1000:.1f} ms for {length_us / 1000:.1f} ms of sound")
+
+
+def main(argv):
+    if len(argv) == 3:
+        return 0 if reached(argv[1], argv[2]) else 1
+    line = figures(argv[1], argv[2], int(argv[3]), int(argv[4]), int(argv[5]))
+    print(line)
+    return 1 if line.startswith("FAIL") else 0
 
 
 if __name__ == "__main__":

@@ -9,10 +9,10 @@ tests/fixtures/pulse-server.sh, for the sound):
   open again and work: the drill plays recording 422 to the sink, the sheet marks an
   answer.
 - A new version of the site on the host: the next visit still runs the old version
-  whole while the new one is fetched; the visit after runs the new one whole (on a
-  busy machine, where the browser lets it take over later, one of the next three
-  does, each visit running one version whole), and only its cache is left. A host caught half-way through publishing a version (one file of
-  the version before) is refused: the running version stays.
+  whole while the new one is fetched; the visit after runs the new one whole. A page
+  of the old version left open meanwhile keeps getting the old version's files, and
+  the old cache goes once that page is closed: only the new one's is left. A host caught half-way through publishing a
+  version (one file of the version before) is refused: the running version stays.
 
     offline.py SITE_DIR DIAGNOSIS_DIR SOUNDS_DIR
 """
@@ -63,19 +63,42 @@ def cached(s):
 
 
 def wait_worker_ready(s, folder):
-    """Waits until the service worker controls nothing yet but has cached this folder's
-    version, and checks that cache holds the site's files and nothing else."""
+    """Waits until the service worker is active and the origin's caches are this
+    folder's version alone (an older version's cache goes once no page of it is left),
+    and checks that cache holds the site's files and nothing else."""
     want = "pimo-site-" + version_of(folder)
     s.wait(lambda: s.js_async("const r = await navigator.serviceWorker.getRegistration();"
                               "return !!(r && r.active && r.active.state === 'activated');"),
            "the service worker active")
+    s.wait(lambda: list(cached(s)) == [want], "the caches to be %s alone" % want)
     have = cached(s)
-    if list(have) != [want]:
-        raise Failure("caches %s, not just %s" % (sorted(have), want))
     # The worker's own script the browser keeps itself.
     files = [f for f in site_files(folder) if f != "service-worker.js"]
     if have[want] != files:
         raise Failure("the cache holds %s, the site %s" % (have[want], files))
+
+
+def newest_version(s):
+    """The newest version the worker holds complete, by its notes (IndexedDB
+    "pimo-site"; never opened here before the worker made it)."""
+    return s.js_async("""
+        if (!(await indexedDB.databases()).some((d) => d.name === "pimo-site")) return null;
+        const db = await new Promise((ok, fail) => {
+          const r = indexedDB.open("pimo-site");
+          r.onsuccess = () => ok(r.result);
+          r.onerror = () => fail(r.error);
+        });
+        try {
+          const all = await new Promise((ok, fail) => {
+            const r = db.transaction("versions").objectStore("versions").getAll();
+            r.onsuccess = () => ok(r.result);
+            r.onerror = () => fail(r.error);
+          });
+          const done = all.filter((v) => v.done).sort((a, b) => b.done - a.done);
+          return done.length ? done[0].version : null;
+        } finally {
+          db.close();
+        }""")
 
 
 def drill_plays_422(s):
@@ -171,12 +194,13 @@ def marks(s):
 
 
 def next_worker(s):
-    """Asks for the site's worker again and returns what became of a new one:
-    "installed", "redundant" (its install failed) or "none"."""
+    """Asks for the site's worker again and returns what became of a new one: the
+    state it went to from "installing" ("redundant" when its install failed), or
+    "none"."""
     return s.js_async("""
         const r = await navigator.serviceWorker.getRegistration();
         await r.update().catch(() => {});
-        const w = r.installing || r.waiting;
+        const w = r.installing;
         if (!w) return "none";
         if (w.state !== "installing") return w.state;
         return await new Promise((done) => w.addEventListener("statechange", () => {
@@ -193,34 +217,43 @@ def a_new_version_replaces_the_old_whole(s):
         s.site = site
         s.open("index.html")
         wait_worker_ready(s, folder)
+        first = version_of(folder)
         s.open("index.html")
         if marks(s) != [None, None]:
             raise Failure("version 1 shows %s" % marks(s))
+        # A page of version 1 that stays open while version 2 comes.
+        s.d.switch_to.new_window("tab")
+        old_page = s.d.current_window_handle
+        s.open("pimox.html")
+        s.d.switch_to.window(s.first_window)
 
         republish(folder, "2")
+        second = version_of(folder)
         s.open("index.html")
         if marks(s) != [None, None]:
             raise Failure("the visit that finds version 2 runs %s, not version 1 whole" % marks(s))
-        state = s.wait(lambda: s.js_async("const r = await navigator.serviceWorker.getRegistration();"
-                                          "return r.waiting ? r.waiting.state : null;"), "version 2 installed")
-        # The visit after takes the page over to version 2 as soon as the browser lets
-        # version 2 become active: at once on an idle machine, once the worker of version
-        # 1 has finished what it was doing on a busy one (the page then runs version 1
-        # whole and the next visit comes to version 2). Every visit runs one version.
-        visits = []
-        while not visits or visits[-1] != ["2", "2"]:
-            if len(visits) == 3:
-                s.diagnose("the visits after version 2 was fetched")
-                raise Failure("the visits after run %s, not version 2 whole" % visits)
-            s.open("index.html")
-            visits.append(marks(s))
-            if visits[-1] not in (["2", "2"], [None, None]):
-                raise Failure("a visit runs a mix of two versions: %s" % visits[-1])
-        wait_worker_ready(s, folder)
-        print("ok: version 2 is fetched at the next visit (%s) and runs whole at the %s one after; "
-              "version 1's cache is gone" % (state, ["first", "second", "third"][len(visits) - 1]))
+        s.wait(lambda: newest_version(s) == second, "version 2 fetched whole")
+        s.open("index.html")
+        if marks(s) != ["2", "2"]:
+            raise Failure("the visit after version 2 was fetched whole runs %s, not version 2 whole" % marks(s))
 
-        second = version_of(folder)
+        # The page of version 1 still gets version 1's files, whichever worker the
+        # browser has let serve it by now, and version 1's cache stays while it is open.
+        s.d.switch_to.window(old_page)
+        script = s.js_async("const r = await fetch('afx-web.js'); return await r.text();")
+        if "AfxSiteMark" in script:
+            raise Failure("a page of version 1 got version 2's afx-web.js")
+        if sorted(cached(s)) != sorted("pimo-site-" + v for v in (first, second)):
+            raise Failure("caches while a page of version 1 is open: %s" % sorted(cached(s)))
+        s.d.close()
+        s.d.switch_to.window(s.first_window)
+        s.open("index.html")
+        if marks(s) != ["2", "2"]:
+            raise Failure("a later visit runs %s, not version 2 whole" % marks(s))
+        wait_worker_ready(s, folder)
+        print("ok: version 2 is fetched at the next visit and runs whole at the one after; a page of version 1 "
+              "left open keeps version 1's files; version 1's cache goes with it")
+
         republish(folder, "3", half=True)
         got = next_worker(s)
         if got != "redundant":

@@ -53,7 +53,7 @@ try:
     from selenium.webdriver.common.actions.pointer_input import PointerInput
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
-    from selenium.common.exceptions import NoSuchWindowException
+    from selenium.common.exceptions import NoSuchWindowException, TimeoutException
 except ImportError:
     webdriver = None
 
@@ -153,6 +153,9 @@ class Session:
             self._stop()
             raise
         self.d.set_script_timeout(TIMEOUT)
+        # A page that never finishes loading fails the check with a diagnosis, within the
+        # test's own bound.
+        self.d.set_page_load_timeout(2 * TIMEOUT)
         self.first_window = self.d.current_window_handle
         self.size_window(*WINDOW)
         self.console = []
@@ -225,7 +228,30 @@ class Session:
 
     # -- pages and windows
     def open(self, page=""):
-        self.d.get(self.site.url + page)
+        name = page or "the site's folder"
+        try:
+            self.js("window.afxLeft = true")  # marks the document this navigation leaves
+        except Exception:
+            pass  # no document yet, or one the session may not script
+        try:
+            self.d.get(self.site.url + page)
+        except TimeoutException as e:
+            # chromedriver sometimes misses the end of a load that a service worker
+            # answered (seen after the worker changed): the page itself tells whether
+            # it loaded.
+            try:
+                state = self.js("return {left: !!window.afxLeft, state: document.readyState,"
+                                " painted: document.documentElement.dataset.painted,"
+                                " controlled: !!(navigator.serviceWorker && navigator.serviceWorker.controller),"
+                                " loaded: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)}")
+            except Exception as e2:
+                state = "not readable (%s)" % e2
+            if not (isinstance(state, dict) and not state["left"] and state["state"] == "complete"):
+                self.diagnose("loading %s" % name)
+                print("diagnosis: the page: %s" % state)
+                raise Failure("%s did not finish loading in %.0f s: %s" % (name, 2 * TIMEOUT, e.msg))
+            print("note: the driver missed the end of loading %s (%s); the page had loaded: %s"
+                  % (name, e.msg.strip(), state))
         self.wait(lambda: self.js("return document.documentElement.dataset.painted === '1'"), "the first dialog painted")
 
     def js(self, script, *args):

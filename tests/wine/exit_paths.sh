@@ -27,7 +27,7 @@ for how in escape quit-button enter space close-box alt-f4; do
   win=$(wait_window "$DRILL") || fail "$how: no drill window"
   focus_window "$win"
   # The dialog manager gave the first tab stop, "終了", the focus.
-  wait_for 1 eval 'probe "$DRILL" | awk -F"\t" "\$1 == 2 { print \$5 }"' || fail "$how: 終了 is not focused"
+  wait_text 1 control_focused "$DRILL" 2 || fail "$how: 終了 is not focused"
   close_with "$DRILL" "$how" "$win"
   wait_exit "$pid" 60 || fail "$how: pimo did not end"
   [ "$EXIT_CODE" = 0 ] || fail "$how: pimo's exit code $EXIT_CODE"
@@ -39,10 +39,10 @@ for how in escape quit-button enter-in-field close-box alt-f4; do
   pid=$!
   win=$(wait_window "$SHEET") || fail "$how: no sheet"
   focus_window "$win"
-  wait_for 1 eval 'probe "$SHEET" | awk -F"\t" "\$1 == 2 { print \$5 }"' || fail "$how: 終了 is not focused"
+  wait_text 1 control_focused "$SHEET" 2 || fail "$how: 終了 is not focused"
   if [ "$how" = enter-in-field ]; then
     xdotool key Tab
-    wait_for 1 eval 'probe "$SHEET" | awk -F"\t" "\$1 == $IDC_ANSWER2_1 { print \$5 }"' || fail "Tab did not reach 2 x 1"
+    wait_text 1 control_focused "$SHEET" "$IDC_ANSWER2_1" || fail "Tab did not reach 2 x 1"
     xdotool key Return
   else
     close_with "$SHEET" "$how" "$win"

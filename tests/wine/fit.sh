@@ -45,7 +45,7 @@ check() {  # check EXE TITLE
   FRAME_W=$w FRAME_H=$h AREA_W=$aw AREA_H=$ah
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  wait_gone "$title" || fail "$exe: its window stayed"
+  wait_gone "$win" || fail "$exe: its window stayed"
 }
 
 check pimo.exe "$DRILL"

@@ -28,7 +28,7 @@ sheet=$(wait_window "$SHEET") || fail "九九練習問題 started no sheet"
 sheet_pid=$(xdotool getwindowpid "$sheet")
 focus_window "$sheet"
 xdotool key Escape
-wait_gone "$SHEET" || fail "the sheet did not close"
+wait_gone "$sheet" || fail "the sheet did not close"
 kill -0 "$pid" || fail "the drill ended with the sheet"
 ok "九九練習問題 starts the pimox.exe beside pimo, the drill goes on"
 
@@ -39,7 +39,7 @@ focus_window "$win"
 click_control "$DRILL" "$IDC_PRACTICE_SHEET"
 cp "$tbin/StartMarker.exe" "$work/app/pimox.exe"
 click_control "$DRILL" "$IDC_PRACTICE_SHEET"
-wait_for 1 eval '[ -e "$work/app/pimox.exe.started" ] && echo 1' || fail "the stand-in beside pimo was not started"
+wait_until "$E2E_TIMEOUT" test -e "$work/app/pimox.exe.started" || fail "the stand-in beside pimo was not started"
 [ ! -e "$planted" ] || fail "the pimox.exe of the current folder was started"
 ok "with none beside pimo the current folder's pimox.exe is not started"
 

@@ -25,10 +25,10 @@ pid=$!
 win=$(wait_window "$DRILL") || fail "no window"
 focus_window "$win"
 click_control "$DRILL" "$IDC_TABLE7"
-wait_for 7 control_text "$DRILL" "$IDC_LEFT1" || fail "table 7 was not chosen"
+wait_text 7 control_text "$DRILL" "$IDC_LEFT1" || fail "table 7 was not chosen"
 # The monitor runs behind the sink: the recorder stays until the recording's last
 # audible samples have come through it.
-reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw" && echo 1; }
+reached() { python3 "$(dirname "$0")/../e2e/wave_in_raw.py" "$sounds/408.wav" "$work/out.raw"; }
 # Even so, Wine's feeder can drop a few frames when the machine is very busy (a gap
 # in the sink, nothing of ours): such a playback is played again, up to three times in
 # all, and every attempt is reported. The layer's own path is held sample-exact by the
@@ -37,8 +37,8 @@ attempts=3
 reached_in=
 for attempt in $(seq "$attempts"); do
   click_control "$DRILL" "$IDC_VOICE1"
-  wait_for "$attempt" traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
-  if WAIT_LIMIT=20 wait_for 1 reached; then
+  wait_text "$attempt" traces "$work/trace" || fail "nothing played: $(cat "$work/trace")"
+  if wait_until 20 reached; then
     reached_in=$attempt
     break
   fi
@@ -65,17 +65,17 @@ pid=$!
 win=$(wait_window "$DRILL") || fail "no window"
 focus_window "$win"
 click_control "$DRILL" "$IDC_NUMERAL1"
-box=$(wait_window '^pimo$') || fail "no message box"
+box=$(wait_window "$BOX") || fail "no message box"
 focus_window "$box"
 xdotool key Return
-wait_gone '^pimo$' || fail "the message box did not close"
+wait_gone "$box" || fail "the message box did not close"
 focus_window "$win"
 click_control "$DRILL" "$IDC_NUMERAL2"
-wait_for 2 traces "$work/trace2" || fail "expected two attempts: $(cat "$work/trace2")"
+wait_text 2 traces "$work/trace2" || fail "expected two attempts: $(cat "$work/trace2")"
 # A click reaches the drill only when its handler has returned and no box disables it.
 click_control "$DRILL" "$IDC_TABLE7"
-wait_for 7 control_text "$DRILL" "$IDC_LEFT1" || fail "the drill took no click after the second failure"
-[ -z "$(xdotool search --onlyvisible --name '^pimo$' 2>/dev/null)" ] || fail "a second message box appeared"
+wait_text 7 control_text "$DRILL" "$IDC_LEFT1" || fail "the drill took no click after the second failure"
+[ -z "$(find_windows "$BOX")" ] || fail "a second message box appeared"
 xdotool key Escape
 wait_exit "$pid" 60 || fail "pimo did not end"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"

@@ -697,9 +697,7 @@
     const s = document.createElement("script");
     s.src = `${program}.js`;
     s.addEventListener("error", failed);
-    // The site's own start-up first (afx-site.js): false when the page loads again.
-    Promise.resolve(globalThis.AfxSite && globalThis.AfxSite.ready).then((go) => {
-      if (go !== false) document.body.append(s);
-    });
+    // The site's own start-up first (afx-site.js: the dialogs' fonts).
+    Promise.resolve(globalThis.AfxSite && globalThis.AfxSite.ready).then(() => document.body.append(s));
   });
 })();

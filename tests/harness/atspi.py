@@ -1,11 +1,19 @@
-"""What the AT-SPI end-to-end scripts share: finding a program's dialogs and their
-controls by identifier, reading and pressing them, and real input events for what
-must not block the client (a press whose handler opens a modal window answers only
-when that window closes)."""
+"""atspi: a program's dialogs and controls as AT-SPI shows them (run with
+/usr/bin/python3 inside a Session(bus=True), the program started with
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). Controls are found by identifier: Qt's bridge
+carries "id <n>" in their description.
 
-import os
-import subprocess
-import sys
+    find_window(app_name, title)   the app's top-level accessible of that name, or None
+    controls_of(window)            {identifier: [accessible, …]} of its usable controls
+    text_of(acc), focused(acc), descendants(acc)
+    press(acc)                     its activating action ("Press", or "Toggle")
+    press_last(acc)                the same for a control that ends the program
+    wait_for(probe, seconds=20)    probe()'s first true value, or None after seconds (an
+                                   AT-SPI error counts as "not yet")
+A press whose handler opens a modal window answers only when that window closes:
+press such controls with real input (harness.dialog) instead.
+"""
+
 import time
 import warnings
 
@@ -14,23 +22,11 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from control_ids import DRILL, SHEET  # noqa: E402,F401  the programs' control identifiers
-
 # The per-interface getters are deprecated in libatspi 2.46 but are what its bindings offer.
 warnings.simplefilter("ignore", DeprecationWarning)
 
 USABLE_ROLES = {Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON,
                 Atspi.Role.TEXT, Atspi.Role.ENTRY}
-failures = []
-
-
-def check(ok, what):
-    print(("ok: " if ok else "FAIL: ") + what)
-    sys.stdout.flush()
-    if not ok:
-        failures.append(what)
-    return ok
 
 
 def wait_for(probe, seconds=20.0):
@@ -106,21 +102,10 @@ def focused(acc):
     return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
 
 
-def finish(quit_button):
-    """Presses "終了" and returns the exit status of the checks. The program may be gone
-    before the action's reply comes."""
+def press_last(quit_button):
+    """Presses a control that ends the program ("終了"): the program may be gone before
+    the action's reply comes."""
     try:
         press(quit_button)
     except gi.repository.GLib.Error:
         pass
-    print(f"{len(failures)} failed")
-    return 1 if failures else 0
-
-
-def xdotool(*args):
-    """Real input to the X server, for presses that open a modal window."""
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def window_id():
-    return os.environ["AFX_A11Y_WINDOW"]
