@@ -72,13 +72,14 @@ build_progress() {
   done
 }
 
-# build_step LABEL BUILD [cmake --build ARGS...]: builds on all cores through
-# build_progress; the build's exit status is kept (with pipefail).
+# build_step LABEL BUILD [cmake --build ARGS...]: builds through build_progress, with
+# $JOBS parallel jobs (all cores when unset), as the other build scripts take it; the
+# build's exit status is kept (with pipefail).
 build_step() {
-  local label=$1 dir=$2
+  local label=$1 dir=$2 jobs=${JOBS:-$(nproc)}
   shift 2
-  say "$label: building in $dir on $(nproc) cores"
-  cmake --build "$dir" -j"$(nproc)" "$@" 2>&1 | build_progress "$label"
+  say "$label: building in $dir with $jobs jobs"
+  cmake --build "$dir" -j"$jobs" "$@" 2>&1 | build_progress "$label"
 }
 
 # expected_test_seconds BUILD [CTEST ARGS...]: the sum of ctest's recorded average times

@@ -18,7 +18,10 @@ echo "prefix set-up (wineboot, fonts, locale): $(( ($(date +%s%N) - start) / 100
 
 cat >"$state/measure.sh" <<'SH'
 set -euo pipefail
-. tests/wine/lib.sh
+# Inside the Wine session, whose waits are bounded by E2E_TIMEOUT (120 s).
+. tests/e2e/lib.sh
+DRILL='マウスと音声で九九をマスターしよう。'
+SHEET='九九練習問題'
 # Polls every 10 ms (finer than wait_window, as this is the figure measured), for at
 # most E2E_TIMEOUT seconds.
 ms_to_window() {

@@ -4,16 +4,11 @@
 namespace afx {
 
 std::unique_ptr<const AlsaLibrary> AlsaLibrary::Load(const char* fileName) {
-  auto library = std::make_unique<SharedLibrary>(fileName);
-  if (!library->IsOpen()) return nullptr;
-  auto alsa = std::make_unique<AlsaLibrary>();
-#define AFX_ALSA_LOOKUP(name)                                                                  \
-  alsa->name = reinterpret_cast<decltype(alsa->name)>(library->Symbol("snd_" #name)); \
-  if (alsa->name == nullptr) return nullptr;
-  AFX_ALSA_FUNCTIONS(AFX_ALSA_LOOKUP)
+  return SharedLibrary::LoadEvery<AlsaLibrary>(fileName, [](AlsaLibrary& alsa, const auto& lookUp) {
+#define AFX_ALSA_LOOKUP(name) lookUp(alsa.name, "snd_" #name);
+    AFX_ALSA_FUNCTIONS(AFX_ALSA_LOOKUP)
 #undef AFX_ALSA_LOOKUP
-  alsa->m_library = std::move(library);
-  return alsa;
+  });
 }
 
 const AlsaLibrary* AlsaLibrary::System() {

@@ -28,6 +28,7 @@ struct AlsaLibrary {
   static const AlsaLibrary* System();
 
 private:
+  friend class SharedLibrary;
   std::unique_ptr<SharedLibrary> m_library;
 };
 

@@ -31,6 +31,7 @@ struct PulseLibrary {
   static const PulseLibrary* System();
 
 private:
+  friend class SharedLibrary;
   std::unique_ptr<SharedLibrary> m_library;
 };
 

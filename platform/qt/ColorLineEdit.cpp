@@ -21,7 +21,9 @@ void ColorLineEdit::setColors(const afx::ControlColors& colors) {
   p.setColor(QPalette::Base, ToQColor(colors.brush));
   p.setColor(QPalette::Text, ToQColor(colors.text));
   setPalette(p);
-  applyFormats();
+  // An empty text has nothing to colour (the usual case as the dialog is made): the
+  // formats come with its first text, as they come again with every change of it.
+  if (!text().isEmpty()) applyFormats();
 }
 
 QTextCharFormat ColorLineEdit::colorFormat() const {

@@ -42,9 +42,11 @@ void QtControlAdapter::place(QWidget* w, const afx::DialogItem& d, const Scale& 
 }
 
 void QtControlAdapter::Describe(QWidget* w, const afx::DialogItem& d, bool captionNamesIt, Qt::FocusPolicy focus) {
-  w->setObjectName(QString::number(d.id));
+  const QString number = QString::number(d.id);
+  w->setObjectName(number);
   if (d.id != -1) {
-    const QString idName = QStringLiteral("id %1").arg(d.id);
+    // "id 1008": put together directly, one string shared by both names.
+    const QString idName = QLatin1String("id ") + number;
     if (!captionNamesIt) w->setAccessibleName(idName);
     w->setAccessibleDescription(idName);
   }

@@ -47,6 +47,10 @@ QtDialogLayout::QtDialogLayout(const afx::DialogTemplate& t, QWidget& window, co
     : m_t(t), m_window(window), m_controls(controls), m_owner(owner) {
   m_templateFont = DialogFont(t);
   m_templateUnits = UnitsFor(m_templateFont);
+  // The window has its font before its controls are made: each control inherits it as
+  // it is made, instead of laying its text out in the default font first and again
+  // when the dialog's font arrives.
+  m_window.setFont(m_templateFont);
 }
 
 QSize QtDialogLayout::clientSizeAt(int fontPixels) const {

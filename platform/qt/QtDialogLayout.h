@@ -19,7 +19,8 @@ class QWidget;
 class QtDialogLayout {
 public:
   // `window` is the dialog's widget, `controls` its controls in template order and
-  // `owner` the owner dialog's widget (nullptr for an unowned dialog).
+  // `owner` the owner dialog's widget (nullptr for an unowned dialog). The window gets
+  // the template's font at once, before its controls are made.
   QtDialogLayout(const afx::DialogTemplate& t, QWidget& window, const std::vector<QtControl>& controls,
                  QWidget* owner);
 

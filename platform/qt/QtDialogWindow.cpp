@@ -29,6 +29,9 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
   m_widget->setWindowTitle(QString::fromStdString(t.caption));
   m_widget->setAutoFillBackground(true);
   m_widget->setWindowModality(Qt::ApplicationModal);
+  // The background too is the dialog's before its controls exist: they inherit it as
+  // they are made, instead of each being given the changed palette afterwards.
+  applyDialogColors();
 
   m_controls.reserve(t.items.size());
   m_acceptedText.resize(t.items.size());
@@ -48,7 +51,7 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
     prev = w;
   }
   m_layout.layOut();
-  applyColors();
+  applyControlColors();
 }
 
 // The widget goes first, while everything its controls may report to is still there.
@@ -56,12 +59,21 @@ QtDialogWindow::~QtDialogWindow() { m_widget.reset(); }
 
 QWidget* QtDialogWindow::widget() const { return m_widget.get(); }
 
-void QtDialogWindow::applyColors() {
-  if (auto c = m_events.QueryColors(-1)) {
-    QPalette p = m_widget->palette();
-    p.setColor(QPalette::Window, ToQColor(c->brush));
-    m_widget->setPalette(p);
-  }
+void QtDialogWindow::applyDialogColors() {
+  const auto c = m_events.QueryColors(-1);
+  if (!c) return;
+  // A background the palette already has (the usual case: the dialog's face colour)
+  // is not set again: a palette of the dialog's own would have to be resolved by each
+  // control made inside it.
+  const QColor background = ToQColor(c->brush);
+  QPalette p = m_widget->palette();
+  const auto has = [&](QPalette::ColorGroup g) { return p.color(g, QPalette::Window) == background; };
+  if (has(QPalette::Active) && has(QPalette::Inactive) && has(QPalette::Disabled)) return;
+  p.setColor(QPalette::Window, background);
+  m_widget->setPalette(p);
+}
+
+void QtDialogWindow::applyControlColors() {
   for (size_t i = 0; i < m_controls.size(); ++i) {
     const auto c = m_events.QueryColors(static_cast<int>(i));
     if (c) m_controls[i].adapter->setColors(m_controls[i].widget, *c);

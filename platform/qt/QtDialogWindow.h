@@ -70,7 +70,10 @@ private:
   // A control took the focus. Within a blocked dialog the focus moves only by the
   // dialog's own doing: a focus set from outside (an assistive technology) goes back.
   void focusArrived(QWidget* w);
-  void applyColors();
+  // The colours the dialog's colour handler chose: the dialog's background, and each
+  // control's colours.
+  void applyDialogColors();
+  void applyControlColors();
   Qt::FocusPolicy focusPolicy(int item) const;
 
   const afx::DialogTemplate& m_t;

@@ -2,7 +2,6 @@
 # (each size in its own X server), the window manager's view of the frames, keyboard and
 # menus, and the main paths on a Wayland compositor.
 set(_screens_e2e ${CMAKE_CURRENT_LIST_DIR})
-set(_screens_xsession ${CMAKE_SOURCE_DIR}/tests/fixtures/x-session.sh)
 # A screenshot of every case is kept here.
 set(_screens_shots ${CMAKE_BINARY_DIR}/desktop-shots)
 file(MAKE_DIRECTORY ${_screens_shots})

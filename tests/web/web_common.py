@@ -240,10 +240,14 @@ class Session:
             # answered (seen after the worker changed): the page itself tells whether
             # it loaded.
             try:
-                state = self.js("return {left: !!window.afxLeft, state: document.readyState,"
+                state = self.js("return {left: !!window.afxLeft, at: location.pathname, state: document.readyState,"
                                 " painted: document.documentElement.dataset.painted,"
                                 " controlled: !!(navigator.serviceWorker && navigator.serviceWorker.controller),"
                                 " loaded: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)}")
+                state["worker"] = self.js_async(
+                    "const r = navigator.serviceWorker && await navigator.serviceWorker.getRegistration();"
+                    "const s = (w) => w && w.state;"
+                    "return r ? [s(r.installing), s(r.waiting), s(r.active)] : null;")
             except Exception as e2:
                 state = "not readable (%s)" % e2
             if not (isinstance(state, dict) and not state["left"] and state["state"] == "complete"):
