@@ -6,9 +6,10 @@ account of the fonts it drew with says (the DevTools protocol's
 CSS.getPlatformFontsForNode); on a device without the IPA fonts (a browser whose
 fontconfig sees only DejaVu) the drill is laid out to the pixel as on one with them; a
 character a child types that the served fonts lack is still drawn, by a font of the
-device. The browser's account of the fonts it drew with is Chromium's (the DevTools
-protocol): in the other engines the checks that need it are skipped, and the layout on
-a device without the IPA fonts is checked by the controls' rectangles alone.
+device. Every engine is asked what the page's own fonts say (document.fonts, and
+canvas drawings of each character held against a contrasting device font: SERVED_JS);
+the browser's account of the fonts it drew with is Chromium's alone (the DevTools
+protocol) and is checked there on top.
 
     fonts.py SITE_DIR DIAGNOSIS_DIR
 """
@@ -38,15 +39,70 @@ def fonts_of(s, selector):
     return used
 
 
-def drawn_with(s, what, family):
-    """Checks the topmost window's texts are drawn in FAMILY, a web font, only."""
+# What the page's own fonts say of the texts of the elements matching arguments[0], in any engine:
+# the first family each text asks for, whether a loaded face of the page serves that
+# family, and the characters the served face does not draw. A character is the served
+# face's when a canvas drawing of it in that family, followed by a contrasting device
+# font (arguments[1]: a Gothic for a Mincho, a Mincho for a Gothic), differs from one
+# in the contrasting font alone; a character the face lacks falls back to the
+# contrasting font and the two drawings are the same.
+SERVED_JS = """
+    const [selector, contrast] = arguments;
+    const unquote = (f) => f.trim().replace(/^["']|["']$/g, '');
+    const served = new Set();
+    document.fonts.forEach((f) => { if (f.status === 'loaded') served.add(unquote(f.family)); });
+    const c = document.createElement('canvas');
+    c.width = c.height = 80;
+    const g = c.getContext('2d', {willReadFrequently: true});
+    const draw = (font, ch) => {
+        g.clearRect(0, 0, 80, 80);
+        g.font = font;
+        g.textBaseline = 'top';
+        g.fillText(ch, 8, 8);
+        return g.getImageData(0, 0, 80, 80).data;
+    };
+    const same = (a, b) => a.every((v, i) => v === b[i]);
+    const asks = {}, unserved = [], lacking = [];
+    let chars = 0;
+    for (const el of document.querySelectorAll(selector)) {
+        // Its own text (a text field's, its value; a radio button's value is no text).
+        const own = el.tagName === 'INPUT' ? (el.type === 'text' ? el.value : '')
+            : Array.from(el.childNodes).filter((n) => n.nodeType === 3).map((n) => n.data).join('');
+        const text = own.replace(/\\s/g, '');
+        if (!text) continue;
+        const family = unquote(getComputedStyle(el).fontFamily.split(',')[0]);
+        asks[family] = (asks[family] || 0) + text.length;
+        if (!served.has(family)) { unserved.push(family + ': ' + text.slice(0, 12)); continue; }
+        for (const ch of new Set(text)) {
+            chars++;
+            if (same(draw(`60px "${family}", ${contrast}`, ch), draw(`60px ${contrast}`, ch))) lacking.push(ch);
+        }
+    }
+    return {asks, unserved, lacking: [...new Set(lacking)].join(''), chars};"""
+
+
+def served_faces(s, selector, contrast):
+    return s.js(SERVED_JS, selector, contrast)
+
+
+def drawn_with(s, what, family, contrast):
+    """Checks the topmost window's texts are drawn in FAMILY, a web font, only: by the
+    page's own fonts in every engine (SERVED_JS, with CONTRAST the device font held
+    against it), and in Chromium by the browser's account of the fonts it drew with."""
     s.js("document.querySelectorAll('[data-top]').forEach((e) => delete e.dataset.top);"
          "arguments[0].dataset.top = '1';", s.topmost())
+    r = served_faces(s, ".afx-window[data-top] .afx-client *", contrast)
+    if r["unserved"] or r["lacking"] or r["chars"] < 10:
+        raise Failure("%s: texts asking for fonts the page does not serve %s; characters the served faces "
+                      "do not draw %r (%d characters held against %s)" % (
+                          what, r["unserved"][:5], r["lacking"], r["chars"], contrast))
+    if s.engine != "chromium":
+        return "%d characters of %s" % (r["chars"], "/".join(sorted(r["asks"])))
     used = fonts_of(s, ".afx-window[data-top] .afx-client *")
     glyphs = used.pop((family, True), 0)
     if used or glyphs < 10:
         raise Failure("%s: drawn with %d glyphs of %s and also %s" % (what, glyphs, family, used))
-    return glyphs
+    return "%d glyphs" % glyphs
 
 
 def rectangles(s):
@@ -59,9 +115,9 @@ def rectangles(s):
 
 def dialogs_drawn_with_the_served_fonts(s):
     s.open("index.html")
-    drill = drawn_with(s, "the drill", "Pimo Mincho")
+    drill = drawn_with(s, "the drill", "Pimo Mincho", "IPAGothic")
     s.open("pimox.html")
-    sheet = drawn_with(s, "the sheet", "Pimo Mincho")
+    sheet = drawn_with(s, "the sheet", "Pimo Mincho", "IPAGothic")
     # The version dialog, from the system menu's last item (a right-click on the
     # sheet's background).
     client = s.topmost().find_element(By.CSS_SELECTOR, ".afx-client")
@@ -69,8 +125,8 @@ def dialogs_drawn_with_the_served_fonts(s):
     menu = s.wait(lambda: s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the system menu")[0]
     ActionChains(s.d).move_to_element(menu.find_elements(By.CSS_SELECTOR, ".afx-menu-item")[-1]).click().perform()
     s.wait(lambda: s.js("return document.title") == "バージョン情報 pimox", "the version dialog")
-    version = drawn_with(s, "the version dialog", "Pimo PGothic")
-    print("ok: the drill (%d glyphs) and the sheet (%d) are drawn in Pimo Mincho, the version dialog (%d) "
+    version = drawn_with(s, "the version dialog", "Pimo PGothic", "IPAMincho")
+    print("ok: the drill (%s) and the sheet (%s) are drawn in Pimo Mincho, the version dialog (%s) "
           "in Pimo PGothic, nothing in any other font" % (drill, sheet, version))
 
 
@@ -95,7 +151,7 @@ def layout_without_the_devices_fonts(s):
                    "c.font = '40px monospace'; return a !== c.measureText('鶴').width;"):
             raise Failure("the browser without the IPA fonts still has them")
         if bare.engine == "chromium":  # the fonts drawn with, in the engine that tells them
-            drawn_with(bare, "the drill without the device's IPA fonts", "Pimo Mincho")
+            drawn_with(bare, "the drill without the device's IPA fonts", "Pimo Mincho", "monospace")
         there = rectangles(bare)
     finally:
         bare.close()
@@ -111,10 +167,33 @@ def layout_without_the_devices_fonts(s):
 def typed_text_beyond_the_fonts_still_shows(s):
     s.open("pimox.html")
     s.click(SHEET_ANSWER_2_1)
-    s.cdp("Input.insertText", {"text": "2" + UNCOMMON})
+    s.insert_text("2" + UNCOMMON)
     s.wait(lambda: s.text(SHEET_ANSWER_2_1) == "2" + UNCOMMON, "the typed text")
-    # The field's copy of its text, in the field's font.
-    used = fonts_of(s, '.afx-edit[data-id="%d"] .afx-glyphs span' % SHEET_ANSWER_2_1)
+    # The field's copy of its text, in the field's font: the served face draws the 2 and
+    # lacks the other, which is still drawn, by a font of the device.
+    glyphs = '.afx-edit[data-id="%d"] .afx-glyphs span' % SHEET_ANSWER_2_1
+    r = served_faces(s, glyphs, "IPAGothic")
+    if r["unserved"] or r["lacking"] != UNCOMMON:
+        raise Failure("2%s in the field: texts asking for fonts the page does not serve %s; characters the "
+                      "served face does not draw %r" % (UNCOMMON, r["unserved"], r["lacking"]))
+    inked = s.js("""
+        const el = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.includes(arguments[1]));
+        if (!el) return -1;
+        const c = document.createElement('canvas');
+        c.width = c.height = 80;
+        const g = c.getContext('2d', {willReadFrequently: true});
+        const cs = getComputedStyle(el);
+        g.font = `60px ${cs.fontFamily}`;
+        g.textBaseline = 'top';
+        g.fillText(arguments[1], 8, 8);
+        return g.getImageData(0, 0, 80, 80).data.filter((v, i) => i % 4 === 3 && v > 0).length;""", glyphs, UNCOMMON)
+    if inked <= 0:
+        raise Failure("%s in the field's font draws nothing (%d pixels)" % (UNCOMMON, inked))
+    if s.engine != "chromium":
+        print("ok: a typed %s, which the served fonts lack, is still drawn (%d pixels at 60 px), by a font of the "
+              "device" % (UNCOMMON, inked))
+        return
+    used = fonts_of(s, glyphs)
     served = used.pop(("Pimo Mincho", True), 0)
     device = {f: n for (f, custom), n in used.items() if not custom and n > 0}
     if served != 1 or sum(device.values()) != 1:

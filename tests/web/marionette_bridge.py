@@ -3,9 +3,9 @@ client, carried out by Firefox's own Marionette server. Debian's firefox-esr com
 without geckodriver; Marionette, which geckodriver itself speaks to, is in Firefox, and
 its commands are the WebDriver commands under their own names (a search from an
 element is FindElement(s) with the element as a parameter). The bridge starts
-Firefox headless with a private profile (Marionette on a port Firefox chooses and
-writes into the profile), connects, and then turns each HTTP request into the one
-Marionette command of the same meaning.
+Firefox headless with a private profile (PREFS and the caller's own prefs in its
+user.js; Marionette on a port Firefox chooses and writes into the profile), connects,
+and then turns each HTTP request into the one Marionette command of the same meaning.
 
 Marionette's wire format: "LENGTH:JSON", a request [0, id, name, parameters], a reply
 [1, id, error or null, result]. A result that is a command's single value comes as
@@ -22,6 +22,8 @@ import socket
 import subprocess
 import threading
 import time
+
+from processes import stop_process
 
 PREFS = {
     "marionette.port": 0,  # Firefox picks a free port and writes it to MarionetteActivePort
@@ -40,6 +42,9 @@ PREFS = {
     "browser.newtabpage.enabled": False,
     # A sheet the drill opens is a tab of the same window, as with the other engines.
     "browser.link.open_newwindow": 3,
+    # A finger lifted within 3 s is a tap (a click), not only within 0.3 s: a busy machine
+    # delivers a WebDriver tap's release late, and Firefox then dropped its click.
+    "apz.max_tap_time": 3000,
 }
 
 COMMAND_TIMEOUT = 200
@@ -88,11 +93,11 @@ ROUTES = [(m, re.compile("^/session/[^/]+%s$" % p), c, names) for m, p, c, names
 
 
 class MarionetteBridge:
-    def __init__(self, binary, profile, env, timeout=120):
+    def __init__(self, binary, profile, env, timeout=120, prefs=None):
         self.profile = profile
         os.makedirs(profile, exist_ok=True)
         with open(os.path.join(self.profile, "user.js"), "w") as f:
-            for k, v in PREFS.items():
+            for k, v in dict(PREFS, **(prefs or {})).items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(k), json.dumps(v)))
         self.console = []
         self.proc = subprocess.Popen(
@@ -240,10 +245,4 @@ class MarionetteBridge:
                     pass
                 self.sock.close()
         finally:
-            if self.proc.poll() is None:
-                self.proc.terminate()
-                try:
-                    self.proc.wait(10)
-                except subprocess.TimeoutExpired:
-                    self.proc.kill()
-                    self.proc.wait(5)
+            stop_process(self.proc)

@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from web_common import DRILL, Failure, Keys, run
+from web_common import DRILL, ActionChains, Failure, Keys, run, stop_process
 
 CORRECT_6, TABLE_7, DIGIT_1_0 = DRILL["IDC_CORRECT6"], DRILL["IDC_TABLE7"], DRILL["IDC_DIGIT1_0"]
 LEFT_1, ANSWER_1 = DRILL["IDC_LEFT1"], DRILL["IDC_ANSWER1"]
@@ -114,11 +114,24 @@ class Recorder:
         time.sleep(0.2)  # and its last few milliseconds
 
     def stop(self):
-        self.proc.terminate()
-        self.proc.wait(5)
+        stop_process(self.proc, 5)
         capture = self.samples()
         self.file.close()
         return capture
+
+
+# Times on the page's clock (ms): the last press of each control, by identifier, and
+# "handled", when the field (arguments[0]) first holds text.
+WATCH = """
+    window.afxTimes = {};
+    document.addEventListener('pointerdown', (e) => {
+        const c = e.target.closest('[data-id]');
+        if (c) afxTimes[c.dataset.id] = performance.now();
+    }, true);
+    const field = arguments[0];
+    const poll = setInterval(() => {
+        if (field.value !== '') { afxTimes.handled = performance.now(); clearInterval(poll); }
+    }, 5);"""
 
 
 def correct_answer_plays_and_blocks(s):
@@ -126,30 +139,42 @@ def correct_answer_plays_and_blocks(s):
         raise Failure("run inside tests/fixtures/pulse-server.sh")
     recording, rate = wave_samples(os.path.join(SOUNDS, "422.wav"))
     length = len(recording) / 2 / rate
-    rec = Recorder()
+    rec = None
     try:
-        s.open()
-        s.click(TABLE_7)
-        s.wait(lambda: s.text(LEFT_1) == "7", "table 7")
-        s.click(CORRECT_6)
-        pressed = time.monotonic()
-        s.click(DIGIT_1_0)  # arrives while the recording plays
-        if s.text(ANSWER_1) != "":
-            raise Failure("the digit was handled while the recording played")
-        while time.monotonic() < pressed + length * 0.5:
-            if s.text(ANSWER_1) != "":
-                raise Failure("the digit was handled %.2f s into a %.2f s recording" %
-                              (time.monotonic() - pressed, length))
-            time.sleep(0.02)
-        s.wait(lambda: s.text(ANSWER_1) == "0", "the queued digit handled afterwards")
-        blocked = time.monotonic() - pressed
+        # The page's own clock times the presses and the digit's arrival in its field: a
+        # WebDriver call can take longer than the recording on a busy machine. A try whose
+        # digit came only after the recording had ended shows nothing: up to three tries,
+        # each recorded afresh.
+        for attempt in range(3):
+            if rec:
+                rec.stop()
+            rec = Recorder()
+            s.open()
+            s.click(TABLE_7)
+            s.wait(lambda: s.text(LEFT_1) == "7", "table 7")
+            s.js(WATCH, s.control(ANSWER_1))
+            # One WebDriver call for both presses, the digit's while the recording plays.
+            correct_6, digit_1_0 = s.control(CORRECT_6), s.control(DIGIT_1_0)
+            ActionChains(s.d).move_to_element(correct_6).click().move_to_element(digit_1_0).click().perform()
+            s.wait(lambda: s.text(ANSWER_1) == "0", "the queued digit handled afterwards")
+            s.wait(lambda: s.js("return afxTimes.handled"), "the digit's arrival timed")
+            times = s.js("return afxTimes")
+            correct, digit, handled = times[str(CORRECT_6)], times[str(DIGIT_1_0)], times["handled"]
+            if digit - correct < length * 1000:
+                break
+            print("note: try %d: the digit came %.2f s after 正解, after the %.2f s recording" % (
+                attempt + 1, (digit - correct) / 1000, length))
+        else:
+            raise Failure("in three tries the digit never came while the recording played")
+        blocked = (handled - correct) / 1000
         if blocked < length * 0.9:
-            raise Failure("blocked %.2f s for a %.2f s recording" % (blocked, length))
+            raise Failure("the digit pressed %.2f s into a %.2f s recording was handled %.2f s after 正解" % (
+                (digit - correct) / 1000, length, blocked))
         if s.js("return document.querySelectorAll('.afx-box').length") != 0:
             raise Failure("a message box appeared")
         rec.wait_for(recording)
     finally:
-        capture = rec.stop()
+        capture = rec.stop() if rec else []
     # Recording 422 is what reached the sink, not another: 350 (3 x 5) is held against
     # the same capture to show the measure tells them apart.
     right = likeness(recording, capture)
@@ -158,7 +183,7 @@ def correct_answer_plays_and_blocks(s):
         raise Failure("recording 422 did not reach the sink: likeness %.2f (350: %.2f), %d samples captured"
                       % (right, other, len(capture)))
     print("ok: 正解 of line 6 plays recording 422 (%.2f s, likeness %.2f, 350: %.2f), blocking %.2f s; "
-          "the click meanwhile came after" % (length, right, other, blocked))
+          "the click %.2f s into it came after" % (length, right, other, blocked, (digit - correct) / 1000))
 
 
 # Pages where no sound can be played, made so before the page's own script runs.

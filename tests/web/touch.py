@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Both pages under a finger, on a tablet's and a phone's screen (mobile viewports with
-touch events, as an iPad, a Chromebook in tablet mode or a phone held sideways): the page
+"""Both pages under a finger, on a tablet's and a phone's screen (as an iPad, a Chromebook
+in tablet mode or a phone held sideways: in Chromium emulated mobile viewports with touch
+events, in Firefox windows of their size and WebDriver's touch pointer; WebKitGTK has
+no touch screen, and every check is skipped there): the page
 is laid out at the device's own width and scale, and tells the engine that a finger on
 it only taps (no double-tap zoom, no panning, no callout, no text selection); a tap on a
 button is one click at once, a double tap two clicks and no zoom; a swipe over the
@@ -36,7 +38,7 @@ DEVICES = [("tablet", 1180, 820, 2), ("phone sideways", 844, 390, 3)]
 def on_device(s, device, page=""):
     _, w, h, scale = device
     s.set_viewport(w, h, scale=scale, mobile=True)
-    s.touch_screen()
+    s.need_touch()
     s.open(page)
     # What the page is given of the gestures (a script watching, as a test would; the
     # program's own handling is unchanged).
@@ -76,13 +78,23 @@ def what_the_engine_is_told(s):
             for (; el; el = el.parentElement) if (taps.includes(getComputedStyle(el).touchAction)) return true;
             return false;
         };
+        // user-select is not inherited: "auto" (Firefox's computed value) is used as the
+        // parent's "none", except on an editable element.
+        const userSelect = (el) => {
+            for (; el; el = el.parentElement) {
+                const cs = getComputedStyle(el);
+                const v = cs.webkitUserSelect && cs.webkitUserSelect !== 'auto' ? cs.webkitUserSelect : cs.userSelect;
+                if (v !== 'auto' || el.isContentEditable || (el.tagName === 'INPUT' && !['radio', 'checkbox', 'button'].includes(el.type)))
+                    return v === 'auto' ? 'contain' : v;
+            }
+            return 'text';
+        };
         for (const el of [document.body, ...document.querySelectorAll('.afx-window, [data-item]')]) {
             const cs = getComputedStyle(el);
             const what = el.dataset && el.dataset.id ? 'control ' + el.dataset.id : el.className || el.tagName;
             if (!tapsOnly(el)) bad.push(what + ' touch-action ' + cs.touchAction);
-            if (el.closest('.afx-window') && !el.closest('.afx-edit') && cs.userSelect !== 'none'
-                && cs.webkitUserSelect !== 'none')
-                bad.push(what + ' user-select ' + cs.userSelect);
+            if (el.closest('.afx-window') && !el.closest('.afx-edit') && userSelect(el) !== 'none')
+                bad.push(what + ' user-select ' + userSelect(el));
             if (el.closest('.afx-window') && 'webkitTouchCallout' in cs && cs.webkitTouchCallout !== 'none')
                 bad.push(what + ' touch callout ' + cs.webkitTouchCallout);
         }
@@ -199,7 +211,7 @@ def the_answer_fields_ask_for_digits(s):
     # input method is wrong, the half-width one right.
     s.tap(sheet_answer(2, 3))
     s.wait(lambda: s.focused_id() == sheet_answer(2, 3), "the field of 2 x 3 focused by a tap")
-    s.cdp("Input.insertText", {"text": "６"})
+    s.insert_text("６")
     s.wait(lambda: s.text(sheet_mark(2, 3)) == "×", "× for a full-width ６")
     if s.text(sheet_answer(2, 3)) != "６":
         raise Failure("the field holds %r, not the full-width ６" % s.text(sheet_answer(2, 3)))
@@ -212,21 +224,7 @@ def the_answer_fields_ask_for_digits(s):
     print("ok: the answer fields ask for a digit keyboard and still take any text, judged as typed")
 
 
-def on_a_device(checks):
-    """Each check on an emulated device; the browser gets its own screen back after it."""
-    def wrap(check):
-        def wrapped(s):
-            try:
-                check(s)
-            finally:
-                s.touch_screen(False)
-                s.reset_viewport()
-        wrapped.__name__ = check.__name__
-        return wrapped
-    return [wrap(c) for c in checks]
-
-
 if __name__ == "__main__":
-    run(on_a_device([taps_are_clicks_and_nothing_zooms, swipes_and_drags_over_the_keypad, long_presses,
-                     the_answer_fields_ask_for_digits]),
-        sys.argv[1], sys.argv[2])
+    # Each check on an emulated device; the browser gets its own screen back after it.
+    run([taps_are_clicks_and_nothing_zooms, swipes_and_drags_over_the_keypad, long_presses,
+         the_answer_fields_ask_for_digits], sys.argv[1], sys.argv[2], after_each=lambda s: s.reset_device())

@@ -34,18 +34,24 @@ set_tests_properties(web_weight PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETUR
 add_test(NAME web_touch COMMAND ${_web_run} ${_web_tests}/touch.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_touch PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME web_viewport COMMAND ${_web_run} ${_web_tests}/viewport.py ${_web}/site ${_web}/diagnosis)
-set_tests_properties(web_viewport PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600)
+set_tests_properties(web_viewport PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 900)
 
-# The same browser paths in the other two engines.
+# The same browser paths in the other two engines (a check one of them cannot carry out
+# prints SKIP with the reason; README, "Three engines").
 foreach(_engine firefox webkit)
-  foreach(_path drill sheet)
+  foreach(_path drill sheet fonts touch viewport)
     add_test(NAME web_${_path}_${_engine} COMMAND ${_web_run} ${_web_tests}/${_path}.py ${_web}/site ${_web}/diagnosis/${_engine})
   endforeach()
-  foreach(_path drill sheet)
+  foreach(_path drill sheet fonts touch)
     set_tests_properties(web_${_path}_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600
                          ENVIRONMENT AFX_WEB_ENGINE=${_engine})
   endforeach()
+  # Seven devices; those at scales 2 and 3 in browsers of their own.
+  set_tests_properties(web_viewport_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 1200
+                       ENVIRONMENT AFX_WEB_ENGINE=${_engine})
 endforeach()
+# sound.py has no entry in these two yet: on a heavily loaded machine the sound reached
+# the sink distorted now and then (README, "Three engines").
 
 # The pictures of both dialogs (and the sheet's version dialog) in the three engines:
 # the same rectangles to the pixel at scale 1, the same texts.

@@ -13,7 +13,8 @@ pass through, so the sound reaches the test's PulseAudio server.
 
 A test script calls run(checks), where checks are functions of a Session; each check
 prints "ok: ..." or fails with the reason. A check that needs what the engine lacks
-(the DevTools protocol is Chromium's) raises Skip: it prints "SKIP: check: reason".
+(the DevTools protocol is Chromium's; WebKitGTK has no touch screen) raises Skip: it
+prints "SKIP: check: reason".
 Exits 77 (skipped) when the engine, its WebDriver or Selenium is not installed, or when
 every check was skipped, 1 when a check failed.
 """
@@ -41,11 +42,15 @@ SERVE = os.path.join(HERE, "..", "..", "tools", "web_serve.py")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from control_ids import DRILL, SHEET  # noqa: E402,F401  the programs' control identifiers
+from processes import stop_process  # noqa: E402
 
 try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions import interaction
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.actions.pointer_input import PointerInput
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.common.exceptions import NoSuchWindowException, TimeoutException
@@ -110,12 +115,7 @@ class PrivateDisplay:
         self.display = ":" + number
 
     def close(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait(5)
+        stop_process(self.proc)
         self.log.close()
 
 
@@ -132,20 +132,21 @@ class Site:
             raise SystemExit("the site server did not start")
 
     def close(self):
-        self.proc.terminate()
-        self.proc.wait(5)
+        stop_process(self.proc, 5)
 
 
 class Session:
     """One browser of the engine AFX_WEB_ENGINE, with a fresh profile and a private
-    home, on the site."""
+    home, on the site, at a device scale (device pixels per CSS pixel) of SCALE."""
 
-    def __init__(self, site, diagnosis_dir, env=None):
+    def __init__(self, site, diagnosis_dir, env=None, scale=1):
         self.site = site
         self.engine = ENGINE
         self.diagnosis_dir = diagnosis_dir
+        self.scale = scale
         self.folder = tempfile.mkdtemp(prefix="afx-%s-" % ENGINE)
         self.display = self.bridge = self.service = self.d = None
+        self._touch = None  # whether a WebDriver finger reaches the page as one, once tried
         try:
             getattr(self, "_start_" + ENGINE)(env)
         except BaseException:
@@ -166,6 +167,8 @@ class Session:
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--user-data-dir=" + os.path.join(self.folder, "profile"), "--window-size=%d,%d" % WINDOW,
                 "--autoplay-policy=user-gesture-required"]
+        if self.scale != 1:
+            args.append("--force-device-scale-factor=%g" % self.scale)
         if os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
         for a in args:
@@ -177,16 +180,24 @@ class Session:
     def _start_firefox(self, env):
         from marionette_bridge import MarionetteBridge
         extra = dict(env or {}, MOZ_HEADLESS_WIDTH=str(WINDOW[0]), MOZ_HEADLESS_HEIGHT=str(WINDOW[1]))
-        self.bridge = MarionetteBridge(FIREFOX, os.path.join(self.folder, "profile"), private_env(self.folder, extra))
+        prefs = {"layout.css.devPixelsPerPx": "%g" % self.scale}
+        self.bridge = MarionetteBridge(FIREFOX, os.path.join(self.folder, "profile"), private_env(self.folder, extra),
+                                       prefs=prefs)
         self.d = webdriver.Remote(command_executor=self.bridge.url, options=webdriver.FirefoxOptions())
 
     def _start_webkit(self, env):
         from selenium.webdriver.webkitgtk.service import Service as WebKitService
-        self.display = PrivateDisplay(self.folder)
+        # GTK draws at a whole device scale of its own (GDK_SCALE), on a screen as much
+        # larger in device pixels.
+        if self.scale != int(self.scale):
+            raise SystemExit("WebKitGTK takes whole device scales only, not %g" % self.scale)
+        scale = int(self.scale)
+        self.display = PrivateDisplay(self.folder, "%dx%dx24" % (1920 * scale, 1200 * scale))
         o = webdriver.WebKitGTKOptions()
         o.binary_location = MINIBROWSER
         o.add_argument("--automation")
-        self.service = WebKitService(WEBKIT_DRIVER, env=private_env(self.folder, dict(env or {}, DISPLAY=self.display.display)))
+        extra = dict(env or {}, DISPLAY=self.display.display, GDK_SCALE=str(scale))
+        self.service = WebKitService(WEBKIT_DRIVER, env=private_env(self.folder, extra))
         self.service.start()
         self.d = webdriver.Remote(command_executor=self.service.service_url, options=o)
 
@@ -412,10 +423,16 @@ class Session:
 
     # -- the device: its viewport and a finger on its screen. Chromium takes both through
     # the DevTools protocol (device metrics, touch emulation, the Input domain's touch
-    # events); these methods are the only place that knows it.
+    # events), Firefox its finger through WebDriver actions of pointer type "touch";
+    # these methods are the only place that knows it.
     def set_viewport(self, width, height, scale=1, mobile=False):
         """The page's viewport as a device of width x height CSS pixels at a device
-        scale; a mobile one lays the page out by its viewport tag, as phones and tablets do."""
+        scale; a mobile one lays the page out by its viewport tag, as phones and tablets
+        do. Only Chromium emulates devices: elsewhere the window is sized to the
+        viewport, at the session's own scale, and the page is laid out as on a desktop."""
+        if self.engine != "chromium":
+            self.size_window(width, height)
+            return
         portrait = height > width
         self.cdp("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
@@ -423,14 +440,47 @@ class Session:
             "screenOrientation": {"type": "portraitPrimary" if portrait else "landscapePrimary",
                                   "angle": 0 if portrait else 90}})
 
-    def reset_viewport(self):
-        self.cdp("Emulation.clearDeviceMetricsOverride")
+    def reset_device(self):
+        """The browser's own screen again, without touch, its window at WINDOW."""
+        self.touch_screen(False)
+        if self.engine == "chromium":
+            self.cdp("Emulation.clearDeviceMetricsOverride")
+        self.size_window(*WINDOW)
 
     def touch_screen(self, on=True):
-        """Makes the page see a touch screen (touch events, pointers of type touch)."""
-        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": on, "maxTouchPoints": 5})
+        """Makes the page see a touch screen (touch events, pointers of type touch) and
+        says whether it does: WebKitGTK's WebDriver carries a finger out as the mouse."""
+        if self.engine == "chromium":
+            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": on, "maxTouchPoints": 5})
+            return True
+        if on and self._touch is None:
+            self._touch = self._try_a_finger()
+        return bool(on and self._touch)
 
-    def _touch(self, kind, points, after):
+    def _try_a_finger(self):
+        """Taps a corner of the current page and says whether the page saw a pointer of
+        type touch. (It also spends Firefox's first tap of a session, which comes with
+        pointer and touch events but no click.)"""
+        self.js("window.afxFinger = []; addEventListener('pointerdown', (e) => afxFinger.push(e.pointerType), true);")
+        a = self._finger()
+        a.pointer_action.move_to_location(1, 1).pointer_down().pause(0.04).pointer_up()
+        a.perform()
+        kinds = self.wait(lambda: self.js("return window.afxFinger"), "the pointer of a tap in a corner")
+        if kinds[0] != "touch":
+            self._no_touch = "a WebDriver pointer of type touch reaches the page as pointerType %r" % kinds[0]
+        return kinds[0] == "touch"
+
+    def _finger(self):
+        """WebDriver actions of the session's one finger (the engine keeps it down or up
+        between calls)."""
+        return ActionBuilder(self.d, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+
+    def need_touch(self):
+        """Skips the check when the engine has no touch screen."""
+        if not self.touch_screen(True):
+            raise Skip("no touch screen: %s" % getattr(self, "_no_touch", "the engine has none"))
+
+    def _touch_event(self, kind, points, after):
         """One touch event, stamped `after` seconds past the one before (or now, when
         that is later): the engine judges taps, double taps and flings by these times,
         so a busy machine delivers a gesture later but never slower."""
@@ -438,26 +488,66 @@ class Session:
         self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points, "timestamp": self._touch_clock})
 
     def finger_down(self, x, y, after=0.3):
-        self._touch("touchStart", [{"x": x, "y": y}], after)
+        if self.engine == "chromium":
+            return self._touch_event("touchStart", [{"x": x, "y": y}], after)
+        self.need_touch()
+        a = self._finger()
+        a.pointer_action.move_to_location(int(x), int(y)).pointer_down()
+        a.perform()
 
     def finger_move(self, x, y, after=0.03):
-        self._touch("touchMove", [{"x": x, "y": y}], after)
+        if self.engine == "chromium":
+            return self._touch_event("touchMove", [{"x": x, "y": y}], after)
+        self.need_touch()
+        a = self._finger()
+        a.pointer_action.pause(after).move_to_location(int(x), int(y))
+        a.perform()
 
     def finger_up(self, after=0.04):
-        self._touch("touchEnd", [], after)
+        if self.engine == "chromium":
+            return self._touch_event("touchEnd", [], after)
+        self.need_touch()
+        a = self._finger()
+        a.pointer_action.pointer_up()
+        a.perform()
 
     def tap_at(self, x, y, count=1):
         """count taps at one point, each 40 ms long and 120 ms after the one before."""
+        if self.engine == "chromium":
+            for i in range(count):
+                self.finger_down(x, y, 0.3 if i == 0 else 0.12)
+                self.finger_up(0.04)
+            return
+        # One WebDriver call for the whole gesture: the engine keeps its times.
+        self.need_touch()
+        a = self._finger()
+        a.pointer_action.move_to_location(int(x), int(y))
         for i in range(count):
-            self.finger_down(x, y, 0.3 if i == 0 else 0.12)
-            self.finger_up(0.04)
+            if i:
+                a.pointer_action.pause(0.08)
+            a.pointer_action.pointer_down().pause(0.04).pointer_up()
+        a.perform()
 
     def tap(self, cid, count=1):
         x, y = self.center(cid)
         self.tap_at(x, y, count)
 
+    def insert_text(self, text):
+        """TEXT entered into the focused field at once, as an input method commits it
+        (Chromium's Input.insertText), or elsewhere as WebDriver types it: Firefox types
+        any character, WebKitWebDriver only those of its keyboard (a "鶴" typed there
+        never reached the field)."""
+        if self.engine == "chromium":
+            self.cdp("Input.insertText", {"text": text})
+        elif self.engine == "webkit" and not text.isascii():
+            raise Skip("WebKitWebDriver types only the characters of a keyboard, not %r" % text)
+        else:
+            self.keys(text)
 
-def run(checks, site_dir, diagnosis_dir, env=None):
+
+def run(checks, site_dir, diagnosis_dir, env=None, after_each=None):
+    """Runs the checks in one browser; AFTER_EACH(session), when given, puts the browser
+    back after each check, passed or not (a device a check emulated, say)."""
     skip_unless_browser()
     site = Site(site_dir)
     failed = skipped = 0
@@ -479,6 +569,8 @@ def run(checks, site_dir, diagnosis_dir, env=None):
                     traceback.print_exc()
             finally:
                 s.keep_one_tab()
+                if after_each:
+                    after_each(s)
     finally:
         if s:
             s.close()
