@@ -6,31 +6,22 @@ pkg_check_modules(AFX_TEST_ALSA REQUIRED IMPORTED_TARGET alsa)
 
 set(_afx_audio_tests ${CMAKE_CURRENT_LIST_DIR})
 
-add_executable(tst_waveimage ${_afx_audio_tests}/tst_waveimage.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
-target_include_directories(tst_waveimage PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_waveimage PRIVATE afx_core Qt6::Test afx_flags)
-set_target_properties(tst_waveimage PROPERTIES AUTOMOC ON)
-add_test(NAME tst_waveimage COMMAND tst_waveimage)
+# _afx_audio_test(<name> <library>...): the QtTest program <name>.cpp of this folder,
+# which builds its WAVE images with WaveImageBuilder.h, and the test of the same name.
+function(_afx_audio_test NAME)
+  add_executable(${NAME} ${_afx_audio_tests}/${NAME}.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
+  target_include_directories(${NAME} PRIVATE ${_afx_audio_tests})
+  target_link_libraries(${NAME} PRIVATE ${ARGN} Qt6::Test afx_flags)
+  set_target_properties(${NAME} PROPERTIES AUTOMOC ON)
+  add_test(NAME ${NAME} COMMAND ${NAME})
+endfunction()
 
-add_executable(tst_soundseam ${_afx_audio_tests}/tst_soundseam.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
-target_include_directories(tst_soundseam PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_soundseam PRIVATE test_doubles Qt6::Test afx_flags)
-set_target_properties(tst_soundseam PROPERTIES AUTOMOC ON)
-add_test(NAME tst_soundseam COMMAND tst_soundseam)
-
+_afx_audio_test(tst_waveimage afx_core)
+_afx_audio_test(tst_soundseam test_doubles)
 # Links the outputs but neither sound library: it checks when they are loaded.
-add_executable(tst_soundlibraries ${_afx_audio_tests}/tst_soundlibraries.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
-target_include_directories(tst_soundlibraries PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_soundlibraries PRIVATE afx_audio Qt6::Test afx_flags)
-set_target_properties(tst_soundlibraries PROPERTIES AUTOMOC ON)
-add_test(NAME tst_soundlibraries COMMAND tst_soundlibraries)
-
-add_executable(tst_soundoutput ${_afx_audio_tests}/tst_soundoutput.cpp ${_afx_audio_tests}/WaveImageBuilder.h)
-target_include_directories(tst_soundoutput PRIVATE ${_afx_audio_tests})
-target_link_libraries(tst_soundoutput PRIVATE afx_audio Qt6::Test PkgConfig::AFX_TEST_ALSA afx_flags)
-set_target_properties(tst_soundoutput PROPERTIES AUTOMOC ON)
+_afx_audio_test(tst_soundlibraries afx_audio)
 # Without a server: the no-server cases run, the live ones skip.
-add_test(NAME tst_soundoutput COMMAND tst_soundoutput)
+_afx_audio_test(tst_soundoutput afx_audio PkgConfig::AFX_TEST_ALSA)
 # Against a private PulseAudio null sink: every case runs. The last case kills that server.
 add_test(NAME tst_soundoutput_live
          COMMAND bash ${_afx_audio_tests}/../fixtures/pulse-server.sh run $<TARGET_FILE:tst_soundoutput>)
