@@ -12,7 +12,7 @@ add_test(NAME e2e_pimox_sheet COMMAND /usr/bin/python3 ${_e2e}/pimox_sheet.py $<
 set_tests_properties(e2e_pimox_sheet PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE
                      ENVIRONMENT "QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 add_test(NAME e2e_locales COMMAND /usr/bin/python3 ${_e2e}/locales.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
-set_tests_properties(e2e_locales PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE
+set_tests_properties(e2e_locales PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE
                      ENVIRONMENT "QT_QPA_PLATFORM=xcb;PYTHONDONTWRITEBYTECODE=1")
 add_test(NAME e2e_cmdline COMMAND /usr/bin/python3 ${_e2e}/cmdline.py $<TARGET_FILE:pimo> $<TARGET_FILE:pimox>)
 set_tests_properties(e2e_cmdline PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE

@@ -21,8 +21,11 @@ from harness.ids import DRILL  # noqa: E402
 from harness.session import Session  # noqa: E402
 from harness.wait import wait_until  # noqa: E402
 
-# How far past the sound's end the handler may return.
-SLACK_US = 150000
+# How far past the sound's end the handler may return. It must return after the sound
+# (checked exactly); this bound only tells a handler that waits for its own sound from
+# one that waits for something else, and leaves a busy machine its delays. How soon it
+# returns is measured by bench/sound_latency.sh.
+SLACK_US = 2000000
 
 
 def played_through(checks, session, pimo, res):

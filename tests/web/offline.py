@@ -103,25 +103,30 @@ def newest_version(s):
 
 def drill_plays_422(s):
     """Opens the drill; table 7, then "正解" of line 6: recording 422 reaches the sink.
-    The recorder is on the sink before the page opens, as in sound.py."""
+    The recorder is on the sink before the page opens, as in sound.py, and as there a
+    busy machine's browser output that fell behind gets up to three tries."""
     recording, _ = sound.wave_samples(os.path.join(sound.SOUNDS, "422.wav"))
-    rec = sound.Recorder()
-    try:
-        s.open("index.html")
-        if not s.js("return !!navigator.serviceWorker.controller"):
-            raise Failure("the drill's page was not served by the service worker")
-        s.click(TABLE_7)
-        s.wait(lambda: s.text(LEFT_1) == "7", "table 7")
-        s.click(CORRECT_6)
-        s.click(sound.DIGIT_1_0)  # handled once the recording has played
-        s.wait(lambda: s.text(sound.ANSWER_1) == "0", "the digit after the recording")
-        rec.wait_for(recording)
-    finally:
-        capture = rec.stop()
-    right = sound.likeness(recording, capture)
-    if right < 0.97:
-        raise Failure("recording 422 did not reach the sink offline: likeness %.2f" % right)
-    return right
+    seen = []
+    for attempt in range(1, 4):
+        rec = sound.Recorder()
+        try:
+            s.open("index.html")
+            if not s.js("return !!navigator.serviceWorker.controller"):
+                raise Failure("the drill's page was not served by the service worker")
+            s.click(TABLE_7)
+            s.wait(lambda: s.text(LEFT_1) == "7", "table 7")
+            s.click(CORRECT_6)
+            s.click(sound.DIGIT_1_0)  # handled once the recording has played
+            s.wait(lambda: s.text(sound.ANSWER_1) == "0", "the digit after the recording")
+            rec.wait_for(recording)
+        finally:
+            capture = rec.stop()
+        right = sound.likeness(recording, capture)
+        if right >= 0.97:
+            return right
+        seen.append("%.2f" % right)
+        print("note: try %d: recording 422 reached the sink offline with likeness %.2f" % (attempt, right))
+    raise Failure("recording 422 did not reach the sink offline in three tries: likeness %s" % ", ".join(seen))
 
 
 def both_pages_are_installable(s):

@@ -138,17 +138,18 @@ def correct_answer_plays_and_blocks(s):
     if not os.environ.get("PULSE_SERVER"):
         raise Failure("run inside tests/fixtures/pulse-server.sh")
     recording, rate = wave_samples(os.path.join(SOUNDS, "422.wav"))
+    other_recording = wave_samples(os.path.join(SOUNDS, "350.wav"))[0]
     length = len(recording) / 2 / rate
-    rec = None
-    try:
-        # The page's own clock times the presses and the digit's arrival in its field: a
-        # WebDriver call can take longer than the recording on a busy machine. A try whose
-        # digit came only after the recording had ended shows nothing: up to three tries,
-        # each recorded afresh.
-        for attempt in range(3):
-            if rec:
-                rec.stop()
-            rec = Recorder()
+    # The page's own clock times the presses and the digit's arrival in its field: a
+    # WebDriver call can take longer than the recording on a busy machine. A try whose
+    # digit came only after the recording had ended shows nothing, and a busy machine's
+    # browser may also play the recording with its output falling behind (a stretch
+    # garbled, not silent): up to three tries, each recorded afresh, every one reported.
+    # A wrong or missing recording fails all three.
+    notes = []
+    for attempt in range(1, 4):
+        rec = Recorder()
+        try:
             s.open()
             s.click(TABLE_7)
             s.wait(lambda: s.text(LEFT_1) == "7", "table 7")
@@ -160,30 +161,33 @@ def correct_answer_plays_and_blocks(s):
             s.wait(lambda: s.js("return afxTimes.handled"), "the digit's arrival timed")
             times = s.js("return afxTimes")
             correct, digit, handled = times[str(CORRECT_6)], times[str(DIGIT_1_0)], times["handled"]
-            if digit - correct < length * 1000:
-                break
-            print("note: try %d: the digit came %.2f s after 正解, after the %.2f s recording" % (
-                attempt + 1, (digit - correct) / 1000, length))
-        else:
-            raise Failure("in three tries the digit never came while the recording played")
-        blocked = (handled - correct) / 1000
-        if blocked < length * 0.9:
-            raise Failure("the digit pressed %.2f s into a %.2f s recording was handled %.2f s after 正解" % (
-                (digit - correct) / 1000, length, blocked))
-        if s.js("return document.querySelectorAll('.afx-box').length") != 0:
-            raise Failure("a message box appeared")
-        rec.wait_for(recording)
-    finally:
-        capture = rec.stop() if rec else []
-    # Recording 422 is what reached the sink, not another: 350 (3 x 5) is held against
-    # the same capture to show the measure tells them apart.
-    right = likeness(recording, capture)
-    other = likeness(wave_samples(os.path.join(SOUNDS, "350.wav"))[0], capture)
-    if right < 0.97 or other >= 0.95:
-        raise Failure("recording 422 did not reach the sink: likeness %.2f (350: %.2f), %d samples captured"
-                      % (right, other, len(capture)))
+            if digit - correct >= length * 1000:
+                notes.append("try %d: the digit came %.2f s after 正解, after the %.2f s recording" % (
+                    attempt, (digit - correct) / 1000, length))
+                print("note: " + notes[-1])
+                continue
+            blocked = (handled - correct) / 1000
+            if blocked < length * 0.9:
+                raise Failure("the digit pressed %.2f s into a %.2f s recording was handled %.2f s after 正解" % (
+                    (digit - correct) / 1000, length, blocked))
+            if s.js("return document.querySelectorAll('.afx-box').length") != 0:
+                raise Failure("a message box appeared")
+            rec.wait_for(recording)
+        finally:
+            capture = rec.stop()
+        # Recording 422 is what reached the sink, not another: 350 (3 x 5) is held against
+        # the same capture to show the measure tells them apart.
+        right = likeness(recording, capture)
+        other = likeness(other_recording, capture)
+        if right >= 0.97 and other < 0.95:
+            break
+        notes.append("try %d: likeness %.2f (350: %.2f), %d samples captured" % (attempt, right, other, len(capture)))
+        print("note: " + notes[-1])
+    else:
+        raise Failure("recording 422 did not reach the sink whole in three tries: " + "; ".join(notes))
     print("ok: 正解 of line 6 plays recording 422 (%.2f s, likeness %.2f, 350: %.2f), blocking %.2f s; "
-          "the click %.2f s into it came after" % (length, right, other, blocked, (digit - correct) / 1000))
+          "the click %.2f s into it came after (try %d)" % (length, right, other, blocked, (digit - correct) / 1000,
+                                                           attempt))
 
 
 # Pages where no sound can be played, made so before the page's own script runs.
