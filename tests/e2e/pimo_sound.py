@@ -7,7 +7,6 @@ failure message appears once.
     pimo_sound.py PIMO RES_DIR
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -31,14 +30,7 @@ SLACK_US = 2000000
 def played_through(checks, session, pimo, res):
     work = session.dir
     out, trace = f"{work}/out.raw", f"{work}/trace"
-    recorder = session.program(["parec", "-d", "test.monitor", "--format=s16le", "--channels=2", "--rate=11025",
-                                "--latency-msec=10"], stdout=out)
-
-    def recorders():  # the session's own recorder and this one
-        listed = subprocess.run(["pactl", "list", "short", "source-outputs"], capture_output=True, text=True,
-                                timeout=20).stdout
-        return len(listed.splitlines()) >= 2
-    wait_until(recorders, 20, "the monitor is recorded")
+    recorder = session.record_monitor(out)
     prog = session.program([pimo], env={"AFX_SOUND_TRACE": "1"}, stderr=trace)
     win = windows.wait_window(DRILL_TITLE, prog.pid)
     win.focus()

@@ -206,6 +206,21 @@ class Session:
         self._programs.append(prog)
         return prog
 
+    def record_monitor(self, path):
+        """Starts a recorder of the null sink's monitor into PATH (raw s16le, 2 channels,
+        11025 Hz: the sink's own format, so the samples come back exactly) and returns it
+        once the server lists it beside the session's own recorder: a sound played after
+        this is heard from its first sample."""
+        recorder = self.program(["parec", "-d", "test.monitor", "--format=s16le", "--channels=2", "--rate=11025",
+                                 "--latency-msec=10"], stdout=path)
+
+        def recorders():
+            listed = subprocess.run(["pactl", "list", "short", "source-outputs"], capture_output=True, text=True,
+                                    timeout=20).stdout
+            return len(listed.splitlines()) >= 2
+        wait_until(recorders, 20, "the monitor is recorded")
+        return recorder
+
     def stop(self):
         for prog in reversed(self._programs):
             prog.kill()

@@ -104,8 +104,9 @@ class WineSession:
         return False
 
 
-def run_test(main, state, bin_dir, test_bin, sound=False):
-    session = WineSession(state, bin_dir, test_bin, sound=sound)
+def _start(session):
+    """Starts SESSION; returns None when it is up, or the exit status to end with: 77
+    (skipped) when Wine is missing, 2 when the session did not start."""
     why = session.missing()
     if why:
         print(f"SKIP: {why}", file=sys.stderr)
@@ -115,6 +116,14 @@ def run_test(main, state, bin_dir, test_bin, sound=False):
     except (SessionError, RuntimeError) as e:
         print(f"FAIL: the Wine session did not start: {e}", file=sys.stderr)
         return 2
+    return None
+
+
+def run_test(main, state, bin_dir, test_bin, sound=False):
+    session = WineSession(state, bin_dir, test_bin, sound=sound)
+    status = _start(session)
+    if status is not None:
+        return status
     try:
         return Checks().run(main, session)
     finally:
@@ -126,15 +135,9 @@ def main(argv):
         print(f"usage: {sys.argv[0]} STATE_DIR COMMAND [ARGS...]", file=sys.stderr)
         return 2
     session = WineSession(argv[0])
-    why = session.missing()
-    if why:
-        print(f"SKIP: {why}", file=sys.stderr)
-        return SKIPPED
-    try:
-        session.start()
-    except (SessionError, RuntimeError) as e:
-        print(e, file=sys.stderr)
-        return 2
+    status = _start(session)
+    if status is not None:
+        return status
     try:
         return subprocess.run(argv[1:]).returncode
     finally:

@@ -8,7 +8,6 @@ the failure message appears once for two failures.
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -47,14 +46,7 @@ def main(checks, s, sounds):
 
     with tempfile.TemporaryDirectory() as work:
         raw, trace = os.path.join(work, "out.raw"), os.path.join(work, "trace")
-        rec = s.session.program(["parec", "-d", "test.monitor", "--format=s16le", "--channels=2", "--rate=11025",
-                                 "--latency-msec=10"], stdout=raw)
-
-        def recorders():  # the session's own recorder and this one
-            listed = subprocess.run(["pactl", "list", "short", "source-outputs"], capture_output=True, text=True,
-                                    timeout=20).stdout
-            return len(listed.splitlines()) >= 2
-        wait_until(recorders, 20, "the monitor is recorded")
+        rec = s.session.record_monitor(raw)
         try:
             # Wine's PulseAudio driver asks for a short server buffer; on a busy machine
             # its feeder then misses deadlines and the sink plays a gap with a few frames
