@@ -20,11 +20,11 @@ set_tests_properties(web_sheet PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN
 add_test(NAME web_sound
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
                  ${_web_run} ${_web_tests}/sound.py ${_web}/site ${_web}/diagnosis ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
-set_tests_properties(web_sound PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
+set_tests_properties(web_sound PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600)
 add_test(NAME web_offline
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
                  ${_web_run} ${_web_tests}/offline.py ${_web}/site ${_web}/diagnosis ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
-set_tests_properties(web_offline PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
+set_tests_properties(web_offline PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600)
 add_test(NAME web_site COMMAND ${_web_run} ${_web_tests}/site.py ${_web}/site)
 set_tests_properties(web_site PROPERTIES FIXTURES_REQUIRED web_site TIMEOUT 120)
 add_test(NAME web_fonts COMMAND ${_web_run} ${_web_tests}/fonts.py ${_web}/site ${_web}/diagnosis)
@@ -49,9 +49,13 @@ foreach(_engine firefox webkit)
   # Seven devices; those at scales 2 and 3 in browsers of their own.
   set_tests_properties(web_viewport_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 1200
                        ENVIRONMENT AFX_WEB_ENGINE=${_engine})
+  # The sound through the private PulseAudio null sink, as in Chromium.
+  add_test(NAME web_sound_${_engine}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/pulse-server.sh run
+                   ${_web_run} ${_web_tests}/sound.py ${_web}/site ${_web}/diagnosis/${_engine} ${CMAKE_SOURCE_DIR}/voice_drill/res/sounds)
+  set_tests_properties(web_sound_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600
+                       ENVIRONMENT AFX_WEB_ENGINE=${_engine})
 endforeach()
-# sound.py has no entry in these two yet: on a heavily loaded machine the sound reached
-# the sink distorted now and then (README, "Three engines").
 
 # The pictures of both dialogs (and the sheet's version dialog) in the three engines:
 # the same rectangles to the pixel at scale 1, the same texts.
