@@ -47,13 +47,7 @@ def played_through(checks, session, pimo, res):
     xinput.key("Escape")
     prog.wait_exit(10)
 
-    blocked_us, size, success = sound_trace.calls(trace)[0]
-    if success != 1:
-        checks.fail(f"playback reported failure: {sound_trace.text(trace)}")
-    figures = wave_in_raw.figures(wav, out, size, blocked_us, SLACK_US)
-    if figures.startswith("FAIL"):
-        checks.fail(f"playback: {figures}")
-    checks.ok(figures[len("ok: "):])
+    wave_in_raw.check_playback(checks, sound_trace.calls(trace)[0], sound_trace.text(trace), wav, out, SLACK_US)
 
 
 def one_message_without_server(checks, session, pimo):

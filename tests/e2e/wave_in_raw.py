@@ -8,7 +8,8 @@
         also checks the played image was the whole file and that the call blocked for
         at least 95 % of the sound's length and at most SLACK_US beyond it; prints
         the figures, and exits 1 with the reason on any failure.
-As a module: reached(wav, capture) and figures(wav, capture, played, blocked_us, slack_us).
+As a module: reached(wav, capture), figures(wav, capture, played, blocked_us, slack_us) and
+check_playback(checks, call, trace_text, wav, capture, slack_us), which counts them.
 """
 import struct
 import sys
@@ -54,6 +55,19 @@ def figures(wav_path, capture_path, played, blocked_us, slack_us):
         return "\n".join("FAIL: " + p for p in problems)
     return (f"ok: {wav_path.rsplit('/', 1)[-1]} reached the sink unchanged; the handler blocked "
             f"{blocked_us / 1000:.1f} ms for {length_us / 1000:.1f} ms of sound")
+
+
+def check_playback(checks, call, trace_text, wav_path, capture_path, slack_us):
+    """Counts in CHECKS one traced call of the sound output, CALL = (blocked_us,
+    played_bytes, success): it reported success (else TRACE_TEXT is shown), and the
+    figures above hold for WAV_PATH against the capture."""
+    blocked_us, size, success = call
+    if success != 1:
+        checks.fail(f"playback reported failure: {trace_text}")
+    result = figures(wav_path, capture_path, size, blocked_us, slack_us)
+    if result.startswith("FAIL"):
+        checks.fail(f"playback: {result}")
+    checks.ok(result[len("ok: "):])
 
 
 def main(argv):

@@ -86,13 +86,8 @@ def main(checks, s, sounds):
         xinput.key("Escape")
         pimo.wait_exit(60)
 
-        blocked_us, size, success = sound_trace.calls(trace)[reached_in - 1]
-        if success != 1:
-            checks.fail(f"playback reported failure: {sound_trace.text(trace)}")
-        figures = wave_in_raw.figures(recording, raw, size, blocked_us, SLACK_US)
-        if figures.startswith("FAIL"):
-            checks.fail(f"playback: {figures}")
-        checks.ok(figures[len("ok: "):])
+        wave_in_raw.check_playback(checks, sound_trace.calls(trace)[reached_in - 1], sound_trace.text(trace),
+                                   recording, raw, SLACK_US)
 
         # Without a sound server: the message appears once, the second failure is silent.
         trace2 = os.path.join(work, "trace2")
