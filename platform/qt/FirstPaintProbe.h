@@ -2,9 +2,18 @@
 // painted frame is reported on stderr as
 //   first-paint <wall clock ns> <peak RSS kB> <CPU time us, user and system, all threads>
 // AFX_PAINT_PROBE=exit also ends the process there.
+//
+// The window's paint event starts the frame: its controls are painted after it and the
+// whole frame is flushed to the screen after them, all within the one update that the
+// event loop is delivering. So the window's first paint event only arms the probe, and
+// the report is a queued call, which the event loop runs once that update has returned:
+// the figures are those of a frame the screen has received.
 #pragma once
 
 #include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +21,8 @@
 #include <string_view>
 
 namespace afx {
-inline void ReportFirstPaint() {
-  static bool reported = false;
-  const char* probe = std::getenv("AFX_PAINT_PROBE");
-  if (reported || probe == nullptr) return;
-  reported = true;
+namespace detail {
+inline void ReportPaintedFrame(std::string_view probe) {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
   long hwm = 0;
@@ -33,6 +39,18 @@ inline void ReportFirstPaint() {
   std::fprintf(stderr, "first-paint %lld %ld %lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec,
                hwm, cpuUs);
   std::fflush(stderr);
-  if (std::string_view(probe) == "exit") std::_Exit(0);
+  if (probe == "exit") std::_Exit(0);
+}
+}  // namespace detail
+
+// Called at the start of the window's paint event.
+inline void ReportFirstPaint() {
+  static bool armed = false;
+  const char* probe = std::getenv("AFX_PAINT_PROBE");
+  if (armed || probe == nullptr) return;
+  armed = true;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [mode = std::string_view(probe)] { detail::ReportPaintedFrame(mode); },
+      Qt::QueuedConnection);
 }
 }  // namespace afx
