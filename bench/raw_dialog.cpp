@@ -3,9 +3,11 @@
 // read from the drill's own template so both windows hold the same 197 controls, and
 // the first frame shows what the drill's shows: the classic style, the edits' alignment
 // and read-only state from their styles, "0" in the eighteen number fields, and the
-// drill's green text (through each control's palette) on every control but the buttons.
+// drill's green text (through each control's palette) on every control but the buttons;
+// the window has the drill's title and its icon (Qt's own reader of the drill's .ico).
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
   // out by now), so that neither figure counts the pages of the drill's recordings.
   afx::ReleaseReadOnlyPages(afx::EmbeddedResourceImage());
   Window w;
+  w.setWindowTitle(QString::fromStdString(t->caption));
+  w.setWindowIcon(QIcon(QStringLiteral(RAW_DIALOG_ICON)));
   QFont font(QStringLiteral("IPAMincho"));
   font.setPixelSize(21);
   w.setFont(font);
