@@ -29,6 +29,7 @@ QtDialogWidget::QtDialogWidget(QtDialogWindow& dialog, afx::PortableDialogManage
     : QWidget(owner, FlagsFor(t, owner != nullptr)), m_dialog(dialog), m_manager(manager), m_events(events) {}
 
 bool QtDialogWidget::event(QEvent* e) {
+  if (systemMenuKey(e)) return true;
   m_dialog.m_layout.windowEvent(e->type());
   const bool handled = QWidget::event(e);
   // Qt has written the title by now; WM_NAME is written again in an encoding that
@@ -70,9 +71,22 @@ void QtDialogWidget::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 bool QtDialogWidget::eventFilter(QObject* watched, QEvent* e) {
+  if (systemMenuKey(e)) return true;
   if (e->type() == QEvent::FocusIn) m_dialog.focusArrived(qobject_cast<QWidget*>(watched));
   if (e->type() == QEvent::KeyPress && arrowKey(watched, static_cast<QKeyEvent*>(e))) return true;
   return QWidget::eventFilter(watched, e);
+}
+
+bool QtDialogWidget::systemMenuKey(QEvent* e) {
+  // Alt+Space opens the system menu wherever the focus is in the dialog, before the
+  // focused control sees the key (a button would take the space as a click). The
+  // shortcut check that comes first is claimed too, so that no shortcut takes the key.
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+  const auto* ke = static_cast<QKeyEvent*>(e);
+  if (ke->key() != Qt::Key_Space || !(ke->modifiers() & Qt::AltModifier)) return false;
+  e->accept();
+  if (e->type() == QEvent::KeyPress) m_dialog.showSystemMenu(mapToGlobal(QPoint(0, 0)));
+  return true;
 }
 
 bool QtDialogWidget::arrowKey(QObject* watched, QKeyEvent* ke) {

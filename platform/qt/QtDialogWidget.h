@@ -1,7 +1,8 @@
 // QtDialogWidget: the top-level Qt widget of a QtDialogWindow, parent of its controls.
 // It turns Qt's events into the dialog's: Enter, Esc, F1, Tab and the arrows go to the
-// dialog manager, the close box to the dialog, a right-click on the dialog's face opens
-// its system menu; it paints the program's picture while minimised.
+// dialog manager, the close box to the dialog, a right-click on the dialog's face and
+// Alt+Space wherever the focus is open its system menu; it paints the program's picture
+// while minimised.
 #pragma once
 
 #include <QWidget>
@@ -33,6 +34,9 @@ protected:
 private:
   // An arrow key on a control, for the dialog manager; true when the key was taken.
   bool arrowKey(QObject* watched, QKeyEvent* ke);
+  // Alt+Space, on a control or the window itself: opens the system menu; true when the
+  // event was taken.
+  bool systemMenuKey(QEvent* e);
 
   QtDialogWindow& m_dialog;
   afx::PortableDialogManager& m_manager;

@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -22,7 +21,6 @@
 #include "QtAccessibleRadio.h"
 #include "QtColors.h"
 #include "QtDesktopIdentity.h"
-#include "QtDialogWidget.h"
 #include "QtDialogWindow.h"
 
 namespace {
@@ -142,11 +140,9 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   QtDesktopIdentity::Apply();
   InstallFontSubstitutions();
   QAccessible::installFactory(&QtAccessibleRadio::Factory);
-  qApp->installEventFilter(this);
 }
 
 QtWindowBackend::~QtWindowBackend() {
-  if (qApp) qApp->removeEventFilter(this);
   if (m_ownedApp) g_ownedAppAlive = false;
 }
 
@@ -249,21 +245,3 @@ void QtWindowBackend::postQuit(int code) {
   QCoreApplication::exit(code);
 }
 
-bool QtWindowBackend::eventFilter(QObject* watched, QEvent* e) {
-  // Alt+Space opens the system menu and F1 asks for help, wherever the focus is in a
-  // dialog; both come before the focused control sees the key.
-  if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
-  auto* w = qobject_cast<QWidget*>(watched);
-  if (w == nullptr) return false;
-  auto* dialog = dynamic_cast<QtDialogWidget*>(w->window());
-  if (dialog == nullptr) return false;
-  auto* ke = static_cast<QKeyEvent*>(e);
-  const bool altSpace = ke->key() == Qt::Key_Space && (ke->modifiers() & Qt::AltModifier);
-  if (!altSpace) return false;
-  if (e->type() == QEvent::ShortcutOverride) {
-    e->accept();
-    return true;
-  }
-  dialog->dialog().showSystemMenu(dialog->mapToGlobal(QPoint(0, 0)));
-  return true;
-}

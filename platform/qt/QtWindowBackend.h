@@ -3,7 +3,6 @@
 // style, and runs dialogs and message boxes.
 #pragma once
 
-#include <QObject>
 #include <memory>
 #include <string>
 
@@ -12,7 +11,7 @@
 
 class QApplication;
 
-class QtWindowBackend : public QObject, public afx::WindowBackend {
+class QtWindowBackend : public afx::WindowBackend {
 public:
   // Uses the running QApplication, or creates one. The programs take no arguments:
   // Qt is given the program's name alone, never the rest of the command line, so
@@ -39,9 +38,6 @@ public:
   // display to open: neither DISPLAY nor WAYLAND_DISPLAY is set and QT_QPA_PLATFORM
   // does not name a platform.
   static void RequireDisplay(const std::string& program);
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
   void chooseStyle(bool themed);

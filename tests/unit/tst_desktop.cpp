@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "AfxConstants.h"
@@ -38,7 +39,8 @@ QWidget* Focus(CWnd& dlg) { return DialogTestEnvironment::Window(dlg)->focusWidg
 
 // Sends a right-click at `pos` of `w` as the window system does, and returns the
 // enabled state of every item of the popup menu it opened (nothing when none opened).
-std::optional<QMap<QString, bool>> RightClickMenu(QWidget* w, QPoint pos) {
+// The items of the pop-up menu that opens while act runs (text -> enabled), closed at once.
+std::optional<QMap<QString, bool>> MenuOpenedBy(const std::function<void()>& act) {
   std::optional<QMap<QString, bool>> seen;
   QTimer::singleShot(0, [&] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -49,10 +51,16 @@ std::optional<QMap<QString, bool>> RightClickMenu(QWidget* w, QPoint pos) {
       menu->close();
     }
   });
-  QContextMenuEvent e(QContextMenuEvent::Mouse, pos, w->mapToGlobal(pos));
-  QApplication::sendEvent(w, &e);
+  act();
   QApplication::processEvents();
   return seen;
+}
+
+std::optional<QMap<QString, bool>> RightClickMenu(QWidget* w, QPoint pos) {
+  return MenuOpenedBy([&] {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, pos, w->mapToGlobal(pos));
+    QApplication::sendEvent(w, &e);
+  });
 }
 
 }  // namespace
@@ -212,6 +220,36 @@ private slots:
       // Wayland): the item is there but disabled.
       QCOMPARE(items->value(QStringLiteral("移動(&M)"), true), false);
     }
+    dlg.DestroyWindow();
+  }
+
+  // Alt+Space opens the system menu wherever the focus is, and the focused control does
+  // not see the key (a button would take the space as a click).
+  void altSpace_data() {
+    QTest::addColumn<int>("id");  // 0: no control has the focus
+    QTest::newRow("push button 解答") << 1263;
+    QTest::newRow("radio button ５") << 1003;
+    QTest::newRow("answer field") << 1026;
+    QTest::newRow("the window itself") << 0;
+  }
+  void altSpace() {
+    QFETCH(int, id);
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    QWidget* w = DialogTestEnvironment::Window(dlg);
+    QWidget* target = id ? DialogTestEnvironment::Control(dlg, id) : w;
+    if (id) {
+      target->setFocus();
+      QCOMPARE(Focus(dlg), target);
+    } else if (QWidget* f = w->focusWidget()) {
+      f->clearFocus();
+    }
+    int clicks = 0;
+    if (auto* b = qobject_cast<QAbstractButton*>(target)) QObject::connect(b, &QAbstractButton::pressed, [&] { ++clicks; });
+    const auto items = MenuOpenedBy([&] { QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier); });
+    QVERIFY(items.has_value());
+    QVERIFY(items->contains(QStringLiteral("閉じる(&C)\tAlt+F4")));
+    QCOMPARE(clicks, 0);
     dlg.DestroyWindow();
   }
 
