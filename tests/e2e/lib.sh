@@ -81,7 +81,7 @@ x_shown() {
 # window with its name bytes, class, process and state, then the whole window tree.
 dump_windows() {
   local id
-  echo "--- managed windows on $DISPLAY:"
+  echo "--- managed windows on ${DISPLAY:-(no DISPLAY set)}:"
   for id in $(x_managed); do
     printf '  %s name=[%s] bytes=[%s] class=%s pid=%s state=%s map=%s\n' "$id" \
       "$(x_name "$id" 2>/dev/null)" \
