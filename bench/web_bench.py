@@ -37,7 +37,11 @@ host of bench/web_visits.py (tools/web_serve.py, gzip as static hosts serve it).
    - a recording not here yet, fetched from the host by range on the press (a first
      visit, before the worker serves the page): "音声" and "正解" of the nine lines of
      table 7, one press each (at most 18);
-   - a recording already loaded: "音声" of line 1 of table 7 again and again.
+   - a recording already loaded: "音声" of line 1 of table 7 again and again;
+   - the same with a finger: a tap (Chromium: the DevTools protocol's touch events on an
+     emulated touch screen; Firefox: a WebDriver pointer of type touch), from the
+     page's "pointerup" of type touch; not measured where the engine has no touch
+     screen (WebKitGTK's WebDriver carries a finger out as the mouse).
    The figure includes the page's event queue, the program's handler, Web Audio's
    start, the engine's output buffer and the sound server; it is above the true figure
    by the hand-over of the sample to this recorder (2 ms fragments). The recordings
@@ -78,6 +82,7 @@ FIGURES = [
     ("raw", "hand-written page of the same 197 controls, HTTP cache"),
     ("fetched", "click to the first sample, recording fetched on the press"),
     ("loaded", "click to the first sample, recording already loaded"),
+    ("tapped", "a finger's tap to the first sample, recording already loaded"),
     ("usable", "bytes sent until the dialog is painted, first visit"),
     ("first", "bytes sent, whole first visit (the worker's copy included)"),
     ("second", "bytes sent, second visit"),
@@ -213,12 +218,15 @@ class Onsets:
         self.proc.wait(5)
 
 
-# Notes when each mouse release reached the page, on the page's clock (the engine's own
-# event time stamp); the figures start there, since a WebDriver action returns a while
+# Notes when each pointer release (a mouse's or a finger's, with its type) reached the
+# page, on the page's clock (the engine's own event time stamp); the figures start there, since a WebDriver action returns a while
 # after its events were dispatched (over 300 ms in Firefox and WebKit on a busy machine).
+# One listener per page, however often the list is started again.
 WATCH_RELEASES = ("window.afxBenchUps = [];"
-                  "document.addEventListener('pointerup', (e) => {"
-                  "  window.afxBenchUps.push(performance.timeOrigin + e.timeStamp); }, true);")
+                  "if (!window.afxBenchWatching) {"
+                  "  window.afxBenchWatching = true;"
+                  "  document.addEventListener('pointerup', (e) => {"
+                  "    window.afxBenchUps.push([performance.timeOrigin + e.timeStamp, e.pointerType]); }, true); }")
 
 
 def page_clock(s):
@@ -235,11 +243,18 @@ def page_clock(s):
     return best
 
 
-def release_on(s, x, y):
-    """A mouse press and release at a point of the viewport; returns how long the
-    release's command took, in ms. In Chromium the DevTools protocol's mouse events (as
-    the figures measured before), elsewhere one WebDriver pointer action."""
-    if s.engine == "chromium":
+def release_on(s, x, y, finger=False):
+    """A mouse press and release at a point of the viewport, or with FINGER a tap; returns
+    how long the release's command took, in ms. In Chromium the DevTools protocol's mouse
+    events (as the figures measured before), elsewhere one WebDriver pointer action."""
+    if finger:
+        s.finger_down(x, y)
+        # Lifted 50 ms later, stamped with the moment it is sent (the engine takes the
+        # touch events' own time stamps).
+        time.sleep(0.05)
+        sent = time.monotonic()
+        s.finger_up(0)
+    elif s.engine == "chromium":
         point = {"x": x, "y": y, "button": "left", "clickCount": 1}
         s.cdp("Input.dispatchMouseEvent", dict(point, type="mousePressed"))
         sent = time.monotonic()
@@ -250,8 +265,8 @@ def release_on(s, x, y):
     return (time.monotonic() - sent) * 1000
 
 
-def press(s, rec, cid, notes):
-    """Mouse release on control cid (the page's time stamp of it) to the first onset at
+def press(s, rec, cid, notes, finger=False):
+    """Mouse release (or a finger's) on control cid (the page's time stamp of it) to the first onset at
     the sink, in ms, or None when no sound reached the sink within 10 s; waits until the
     recording has ended and 200 ms of silence followed. NOTES gathers the release
     command's round trip and the clock mapping's error."""
@@ -259,7 +274,7 @@ def press(s, rec, cid, notes):
              "return [b.left + b.width / 2, b.top + b.height / 2]" % cid)
     before = len(rec.onsets)
     ups = s.js("return window.afxBenchUps.length")
-    notes["trip"].append(release_on(s, r[0], r[1]))
+    notes["trip"].append(release_on(s, r[0], r[1], finger))
     end = time.monotonic() + 10
     while len(rec.onsets) == before and time.monotonic() < end:
         time.sleep(0.002)
@@ -270,9 +285,11 @@ def press(s, rec, cid, notes):
         time.sleep(1.9)
         return None
     time.sleep(1.9)  # the longest recording (1.6 s) and 200 ms of silence after it
-    released = s.js("return window.afxBenchUps.slice(%d)" % ups)
+    seen = s.js("return window.afxBenchUps.slice(%d)" % ups)
+    kind = "touch" if finger else "mouse"
+    released = [t for t, k in seen if k == kind]
     if len(released) != 1:
-        raise Failure("the page saw %d mouse releases for one press" % len(released))
+        raise Failure("the page saw %d releases of a %s pointer for one press (all: %s)" % (len(released), kind, seen))
     offset, error = page_clock(s)
     notes["error"].append(error)
     return rec.onsets[before] - (released[0] + offset)
@@ -296,17 +313,23 @@ def short(xs):
     return "%.0f ms (%.0f–%.0f, n %d)" % (statistics.median(xs), min(xs), max(xs), len(xs))
 
 
-def sounds(s, cids, what, skip=0):
-    """Release to onset of each press of CIDS but the first SKIP, as the table's entry."""
+def sounds(s, cids, what, skip=0, finger=False):
+    """Release to onset of each press of CIDS but the first SKIP (with FINGER, taps), as
+    the table's entry."""
+    if finger and not s.touch_screen(True):
+        print("%s: not measured (the engine has no touch screen)" % what)
+        return "not measured: no touch screen in this engine's WebDriver"
     rec = Onsets()
     notes = {"trip": [], "error": []}
     try:
         time.sleep(2.5)
         s.js(WATCH_RELEASES)
         table(s, TABLE_7, "7")
-        each = [press(s, rec, cid, notes) for cid in cids][skip:]
+        each = [press(s, rec, cid, notes, finger) for cid in cids][skip:]
     finally:
         rec.stop()
+        if finger:
+            s.touch_screen(False)
     got = [t for t in each if t is not None]
     lost = "" if len(got) == len(each) else "; %d of %d presses gave no sound within 10 s" % (len(each) - len(got), len(each))
     if not got:
@@ -411,6 +434,8 @@ def engine_figures(name, site, runs, sound, diagnosis):
             drill(s)
             # The first press may still fetch it.
             row["loaded"] = sounds(s, [VOICE[0]] * (runs + 1), "click to the first sample, a recording already loaded", 1)
+            row["tapped"] = sounds(s, [VOICE[0]] * (runs + 1),
+                                   "a finger's tap to the first sample, a recording already loaded", 1, finger=True)
     finally:
         s.close()
     return row
