@@ -3,16 +3,28 @@
 
 #include <QInputMethodEvent>
 #include <QTextCharFormat>
+#include <algorithm>
 #include <limits>
 
 #include "QtColors.h"
+#include "UserTextLimit.h"
+#include "UserTextValidator.h"
 
-ColorLineEdit::ColorLineEdit(QWidget* parent) : QLineEdit(parent) {
-  // A text the program writes is never cut short.
+ColorLineEdit::ColorLineEdit(QWidget* parent) : QLineEdit(parent), m_limit(new UserTextValidator(this)) {
+  // A text the program writes is never cut short: the limit on the user's input is
+  // the validator's, which knows whose change it sees.
   setMaxLength(std::numeric_limits<int>::max());
-  connect(this, &QLineEdit::textChanged, this, [this] {
+  setValidator(m_limit);
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    m_limit->setShown(text);
     if (m_userEventDepth == 0 && !m_applying) applyFormats();
   });
+}
+
+void ColorLineEdit::setProgramText(const QString& text) {
+  m_limit->setProgramWriting(true);
+  setText(text);
+  m_limit->setProgramWriting(false);
 }
 
 void ColorLineEdit::setColors(const afx::ControlColors& colors) {
@@ -61,21 +73,33 @@ QVariant ColorLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
   return QLineEdit::inputMethodQuery(query);
 }
 
+QString ColorLineEdit::withinLimit(const QInputMethodEvent& e) const {
+  // Qt lays a commit out before its validator sees it: one beyond the limit is cut
+  // here to what can fit once the selection and the replaced text are gone (the
+  // validator then keeps the exact rule).
+  const QString& commit = e.commitString();
+  const qsizetype rest = std::max<qsizetype>(0, text().size() - selectedText().size() - e.replacementLength());
+  const std::size_t keep = afx::UserInsertion(static_cast<std::size_t>(rest),
+                                              {reinterpret_cast<const char16_t*>(commit.utf16()),
+                                               static_cast<std::size_t>(commit.size())});
+  return keep == static_cast<std::size_t>(commit.size()) ? commit : commit.left(static_cast<qsizetype>(keep));
+}
+
 void ColorLineEdit::inputMethodEvent(QInputMethodEvent* e) {
   if (isReadOnly()) {
     e->ignore();
     return;
   }
-  if (!m_colors || m_applying) {
+  if (m_applying) {
     QLineEdit::inputMethodEvent(e);
     return;
   }
   // Keep the input method's own formats (a composition's underline) and add our
   // colours to them and to the committed text on both sides of the composition.
-  const QTextCharFormat ours = colorFormat();
+  const QTextCharFormat ours = m_colors ? colorFormat() : QTextCharFormat();
   QList<QInputMethodEvent::Attribute> attrs;
   for (const auto& a : e->attributes()) {
-    if (a.type == QInputMethodEvent::TextFormat) {
+    if (a.type == QInputMethodEvent::TextFormat && m_colors) {
       QTextCharFormat f = a.value.value<QTextFormat>().toCharFormat();
       f.merge(ours);
       attrs << QInputMethodEvent::Attribute(a.type, a.start, a.length, f);
@@ -84,14 +108,14 @@ void ColorLineEdit::inputMethodEvent(QInputMethodEvent* e) {
     }
   }
   const int preedit = static_cast<int>(e->preeditString().size());
-  if (preedit > 0) {
+  if (preedit > 0 && m_colors) {
     const int before = cursorPosition() + e->replacementStart();
     const int after = static_cast<int>(text().size()) - cursorPosition();
     attrs << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, -before, before, ours);
     attrs << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, preedit, after, ours);
   }
   QInputMethodEvent ev(e->preeditString(), attrs);
-  ev.setCommitString(e->commitString(), e->replacementStart(), e->replacementLength());
+  ev.setCommitString(withinLimit(*e), e->replacementStart(), e->replacementLength());
   ++m_userEventDepth;
   QLineEdit::inputMethodEvent(&ev);
   --m_userEventDepth;

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QStringDecoder>
 #include <QWindow>
 
 #include "AfxConstants.h"
+#include "ColorLineEdit.h"
 #include "QtColors.h"
 #include "QtControlAdapter.h"
 #include "QtDesktopIdentity.h"
@@ -115,14 +115,14 @@ void QtDialogWindow::controlClicked(int item) {
   if (!isBlocked()) m_manager.click(item);
 }
 
-void QtDialogWindow::editChanged(int item, QLineEdit& edit) {
+void QtDialogWindow::editChanged(int item, ColorLineEdit& edit) {
   if (m_reverting) return;
   QString& accepted = m_acceptedText[static_cast<size_t>(item)];
   // A change that reached a blocked dialog from outside (an assistive technology's text
   // call) is undone, as typing there would not have happened.
   if (!m_writing && isBlocked()) {
     m_reverting = true;
-    edit.setText(accepted);
+    edit.setProgramText(accepted);
     m_reverting = false;
     return;
   }

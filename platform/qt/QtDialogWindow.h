@@ -65,7 +65,7 @@ private:
 
   // QtControlHost
   void controlClicked(int item) override;
-  void editChanged(int item, QLineEdit& edit) override;
+  void editChanged(int item, ColorLineEdit& edit) override;
 
   // A control took the focus. Within a blocked dialog the focus moves only by the
   // dialog's own doing: a focus set from outside (an assistive technology) goes back.

@@ -22,14 +22,14 @@ QWidget* QtEditAdapter::create(const afx::DialogItem& d, const Context& c) const
   QObject::connect(e, &QLineEdit::textChanged, c.parent, [&host = c.host, item = c.item, e] {
     if (!e->applyingFormats()) host.editChanged(item, *e);
   });
-  e->setText(QString::fromStdString(d.text));
+  e->setProgramText(QString::fromStdString(d.text));
   Describe(e, d, false, c.focus);
   return e;
 }
 
 QString QtEditAdapter::text(const QWidget* w) const { return static_cast<const QLineEdit*>(w)->text(); }
 
-void QtEditAdapter::setText(QWidget* w, const QString& s) const { static_cast<QLineEdit*>(w)->setText(s); }
+void QtEditAdapter::setText(QWidget* w, const QString& s) const { static_cast<ColorLineEdit*>(w)->setProgramText(s); }
 
 void QtEditAdapter::setColors(QWidget* w, const afx::ControlColors& colors) const {
   static_cast<ColorLineEdit*>(w)->setColors(colors);

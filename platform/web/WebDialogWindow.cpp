@@ -8,6 +8,7 @@
 
 #include "AfxConstants.h"
 #include "IconData.h"
+#include "UserTextLimit.h"
 #include "ResourceApi.h"
 #include "WebFonts.h"
 #include "WebWindowStack.h"
@@ -26,6 +27,7 @@ EM_JS(void, afx_web_add_control,
   AfxWeb.addControl(id, item, controlId, kind, UTF8ToString(text), x, y, w, h, flags);
 });
 EM_JS(void, afx_web_set_no_prefix, (int id, int item), { AfxWeb.setNoPrefix(id, item); });
+EM_JS(void, afx_web_set_user_limit, (int id, int item, int limit), { AfxWeb.setUserLimit(id, item, limit); });
 EM_JS(void, afx_web_set_colors, (int id, int item, int text, int back, int opaque, int brush), {
   AfxWeb.setColors(id, item, text, back, opaque, brush);
 });
@@ -140,6 +142,9 @@ void WebDialogWindow::createControls() {
     if (kind == kIcon) r.width = r.height = 32;
     m_texts[i] = d.text;
     afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d, item, m_manager.rules()));
+    // The browser keeps a field's input to its maxlength and lets the page's own writes
+    // past it, as the edit control's limit is kept.
+    if (kind == kEdit) afx_web_set_user_limit(m_id, item, static_cast<int>(afx::kUserTextLimit));
     if (kind == kStatic && (d.style & SS_NOPREFIX)) {
       afx_web_set_no_prefix(m_id, item);
       afx_web_set_text(m_id, item, d.text.c_str());

@@ -9,6 +9,8 @@ in the same prefix), and clicks on its controls by identifier.
     probe.text(title, ident)       its text (None when there is no such control)
     probe.focused(title)           the identifier of the focused control, or None
     probe.click(title, ident)      a real click at the control's centre
+    probe.user_limits(title)       {identifier: the most characters the edit takes from
+                                   the user} for every edit of that window
     probe.menu_open()              a popup menu is on the screen
     probe.window(title)            the window as the platform places it: WindowPlace
 """
@@ -54,6 +56,10 @@ class WindowProbe:
         if c is None:
             raise AssertionError(f"click: no control {ident} in the window titled {title}")
         xinput.click(*c.centre())
+
+    def user_limits(self, title):
+        out = self._run("limits", title)
+        return {int(i): int(n) for i, n in (line.split("\t") for line in (out or "").splitlines() if line)}
 
     def menu_open(self):
         return self._run("menu") is not None

@@ -1,7 +1,9 @@
 // Robustness of the drill against bad input and faults: answers of a million
-// characters and of strange characters, a burst of clicks queued while a recording
-// blocks the dialog, and resource modules that are truncated or lack the template.
-// Nothing may crash, hang or lose input; a strange answer is simply wrong.
+// characters (the program's writes taken whole, the user's input up to the edit
+// control's limit) and of strange characters, a burst of clicks queued while a
+// recording blocks the dialog, and resource modules that are truncated or lack the
+// template. Nothing may crash, hang or lose input the edit took; a strange answer is
+// simply wrong.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +28,7 @@
 #include "ResourceApi.h"
 #include "ResourceImageWriter.h"
 #include "TextEncoding.h"
+#include "UserTextHeld.h"
 
 namespace {
 
@@ -73,7 +76,9 @@ void PostClick(QWidget* w) {
       w, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-// Ways a huge answer reaches an answer edit.
+// Ways a huge answer reaches an answer edit: written by the program, pasted or
+// committed by the user, or written by the program but for its last two characters,
+// which the user then types.
 enum class Entry { SetText, Paste, InputMethod, SetThenType };
 
 void Enter(CWnd& dlg, int r, const QString& text, Entry how) {
@@ -81,7 +86,7 @@ void Enter(CWnd& dlg, int r, const QString& text, Entry how) {
   e->setFocus();
   switch (how) {
     case Entry::SetText:
-      e->setText(text);
+      dlg.SetDlgItemText(AnswerEdit(r), text.toUtf8().constData());
       break;
     case Entry::Paste:
       e->clear();
@@ -96,7 +101,7 @@ void Enter(CWnd& dlg, int r, const QString& text, Entry how) {
       break;
     }
     case Entry::SetThenType:
-      e->setText(text.chopped(2));
+      dlg.SetDlgItemText(AnswerEdit(r), text.chopped(2).toUtf8().constData());
       e->end(false);
       // Keys with text beyond ASCII (a kana, an emoji's surrogate pair) carry it whole.
       if (text.right(2).front().unicode() < 0x80) QTest::keyClicks(e, text.right(2));
@@ -152,17 +157,22 @@ private slots:
     for (int r = 1; r <= 9; ++r)
       if (r != 5) PressDigits(dlg, r, QString::number(2 * r));
     Enter(dlg, 5, answer, how);
-    if (how == Entry::Paste && Text(dlg, AnswerEdit(5)) != answer && QGuiApplication::clipboard()->text() != answer)
+    if (how == Entry::Paste && Text(dlg, AnswerEdit(5)).isEmpty() && QGuiApplication::clipboard()->text() != answer)
       QSKIP("this platform has no clipboard");
-    QCOMPARE(Text(dlg, AnswerEdit(5)).size(), answer.size());
+    // The program's writes are taken whole; what the user enters stops at the edit
+    // control's limit, and a field already past it takes no key at all.
+    const QString held = how == Entry::SetText       ? answer
+                         : how == Entry::SetThenType ? answer.chopped(2)
+                                                     : UserTextHeld(answer);
+    QCOMPARE(Text(dlg, AnswerEdit(5)).size(), held.size());
 
     Click(dlg, kJudge);
     QStringList expected(9, kRight);
     expected[4] = kWrong;
     QCOMPARE(Marks(dlg), expected);
     // Nothing of the answer was lost on its way into the member, nor on the way back.
-    QCOMPARE(QByteArray::fromStdString(dlg.m_strAnswer[4].str()), answer.toUtf8());
-    QCOMPARE(Text(dlg, AnswerEdit(5)), answer);
+    QCOMPARE(QByteArray::fromStdString(dlg.m_strAnswer[4].str()), held.toUtf8());
+    QCOMPARE(Text(dlg, AnswerEdit(5)), held);
 
     // The line still judges right once its answer is right.
     Click(dlg, ClearButton(5));

@@ -8,6 +8,7 @@
 
 #include "CpimoxDlg.h"
 #include "DialogTestEnvironment.h"
+#include "UserTextHeld.h"
 
 namespace {
 const QString kRight = QStringLiteral("○");
@@ -39,8 +40,9 @@ class TestRobustnessSheet : public QObject {
 private slots:
   void init() { DialogTestEnvironment::Install(); }
 
-  // A million characters pasted into the field of 2x9 (18 is right), then the field
-  // selected and the right answer pasted over it.
+  // A million characters pasted into the field of 2x9 (18 is right): the field takes
+  // them up to the edit control's limit and is marked wrong; then the field selected
+  // and the right answer pasted over it.
   void aHugePasteIsMarkedAndARightOneAfterIt_data() {
     QTest::addColumn<QString>("answer");
     QTest::newRow("a million ones") << QString(kMillion, QChar('1'));
@@ -56,11 +58,13 @@ private slots:
     const int p = Index(2, 9);
     QTest::keyClicks(Answer(dlg, Index(2, 1)), "2");
     Paste(Answer(dlg, p), answer);
-    if (Answer(dlg, p)->text() != answer && QGuiApplication::clipboard()->text() != answer)
+    if (Answer(dlg, p)->text().isEmpty() && QGuiApplication::clipboard()->text() != answer)
       QSKIP("this platform has no clipboard");
-    QCOMPARE(Answer(dlg, p)->text(), answer);
+    const QString held = UserTextHeld(answer);
+    QCOMPARE(Answer(dlg, p)->text().size(), held.size());
+    QCOMPARE(Answer(dlg, p)->text(), held);
     QCOMPARE(Mark(dlg, p)->text(), kWrong);
-    QCOMPARE(QString::fromStdString(dlg.m_strAnswer[p].str()), answer);
+    QCOMPARE(QString::fromStdString(dlg.m_strAnswer[p].str()), held);
     QCOMPARE(Mark(dlg, Index(2, 1))->text(), kRight);  // the neighbour is untouched
 
     Answer(dlg, p)->selectAll();

@@ -3,8 +3,9 @@
 "0" in the eighteen number fields and the focus on "終了"; the dialog rules (Tab, the
 arrows on the radio buttons, Enter); table 7 and "４" "２" on line 6 give 正 there and
 誤 elsewhere after "解答"; typed text is lost on a digit press and kept through 解答;
-"九九練習問題" opens one more sheet in a new window on each press; Enter in an answer
-field ends the drill, and the page then says so.
+an answer field takes at most 32,767 characters from the user and the keypad's digits
+past that; "九九練習問題" opens one more sheet in a new window on each press; Enter in an
+answer field ends the drill, and the page then says so.
 
     drill.py SITE_DIR DIAGNOSIS_DIR
 """
@@ -75,6 +76,36 @@ def typed_text_and_the_data_exchange(s):
     if s.text(answer(5)) != "":
         raise Failure("typed text on line 5 survived a writing handler: %r" % s.text(answer(5)))
     print("ok: typed text is kept through 解答 and lost on a digit press")
+
+
+def the_users_input_stops_at_the_edit_limit(s):
+    """An answer field takes at most 32,767 characters from the user, as the edit
+    control does; the program's own writes (the keypad after 解答 read the field) go
+    past it, and a field past it takes no more keys."""
+    limit = 32767
+    s.open()
+    s.click(table(2))
+    s.wait(lambda: column(s, left) == ["2"] * 9, "table 2")
+    field = s.control(answer(5))
+    # What earlier typing left there, two characters short of the limit.
+    s.js("arguments[0].value = '1'.repeat(arguments[1]);"
+         "arguments[0].dispatchEvent(new InputEvent('input', {bubbles: true}))", field, limit - 2)
+    s.click(answer(5))
+    s.keys(Keys.END, "234")
+    s.wait(lambda: len(s.text(answer(5))) == limit, "the field at the limit")
+    if not s.text(answer(5)).endswith("123"):
+        raise Failure("the typing that fits did not arrive: ...%r" % s.text(answer(5))[-4:])
+    s.click(JUDGE)
+    s.wait(lambda: s.text(mark(5)) == "誤", "the long answer judged")
+    s.click(digit(5, 4))
+    s.wait(lambda: len(s.text(answer(5))) == limit + 1, "the keypad's digit past the limit")
+    s.click(answer(5))
+    s.keys(Keys.END, "5")
+    s.click(JUDGE)
+    s.wait(lambda: s.text(mark(5)) == "誤", "judged again")
+    if len(s.text(answer(5))) != limit + 1 or not s.text(answer(5)).endswith("34"):
+        raise Failure("a key went into a field past the limit: %d characters" % len(s.text(answer(5))))
+    print("ok: typing stops at 32767 characters; the keypad's digits go past it; no key goes in then")
 
 
 def dialog_rules_on_the_keyboard(s):
@@ -183,7 +214,7 @@ def practice_sheet_button_opens_one_more_sheet(s):
 
 if __name__ == "__main__":
     run([opens_with_zeros_and_focus_on_quit, table_seven_and_judging, typed_text_and_the_data_exchange,
-         dialog_rules_on_the_keyboard, a_small_screen_shows_all_of_it, practice_sheet_button_opens_one_more_sheet,
+         the_users_input_stops_at_the_edit_limit, dialog_rules_on_the_keyboard, a_small_screen_shows_all_of_it, practice_sheet_button_opens_one_more_sheet,
          a_refused_window_is_a_failed_start,
          enter_in_an_answer_ends_the_drill],
         sys.argv[1], sys.argv[2])

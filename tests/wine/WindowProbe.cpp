@@ -3,6 +3,7 @@
 //
 //   WindowProbe.exe dump TITLE
 //   WindowProbe.exe window TITLE
+//   WindowProbe.exe limits TITLE
 //   WindowProbe.exe menu
 //
 // Finds the visible top-level window titled TITLE and prints one line per
@@ -14,6 +15,8 @@
 // keeps it for the window (0 unaware, 1 system, 2 per monitor; -1 when the platform
 // does not say), the window's rectangle (x, y, width, height), its client size (width,
 // height) and the work area of its monitor (x, y, width, height).
+// "limits" prints one line per edit control: its identifier and the most characters it
+// takes from the user (EM_GETLIMITTEXT).
 // "menu" exits 0 while a popup menu (the window class #32768) is on the screen, else 1.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
@@ -49,8 +52,9 @@ int wmain(int argc, wchar_t** argv) {
     HWND menu = FindWindowW(L"#32768", nullptr);
     return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
   }
-  if (argc != 3 || (std::wstring(argv[1]) != L"dump" && std::wstring(argv[1]) != L"window")) {
-    Write(L"usage: WindowProbe dump TITLE | WindowProbe window TITLE | WindowProbe menu\n");
+  const std::wstring verb = argc == 3 ? argv[1] : L"";
+  if (verb != L"dump" && verb != L"window" && verb != L"limits") {
+    Write(L"usage: WindowProbe dump TITLE | WindowProbe window TITLE | WindowProbe limits TITLE | WindowProbe menu\n");
     return 2;
   }
   HWND dialog = FindWindowW(nullptr, argv[2]);
@@ -76,6 +80,17 @@ int wmain(int argc, wchar_t** argv) {
           std::to_wstring(c.right) + L"\t" + std::to_wstring(c.bottom) + L"\t" + std::to_wstring(w.left) + L"\t" +
           std::to_wstring(w.top) + L"\t" + std::to_wstring(w.right - w.left) + L"\t" +
           std::to_wstring(w.bottom - w.top) + L"\n");
+    return 0;
+  }
+  if (verb == L"limits") {
+    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      wchar_t cls[64] = {};
+      GetClassNameW(c, cls, 64);
+      if (lstrcmpiW(cls, L"Edit") != 0) continue;
+      DWORD_PTR limit = 0;
+      SendMessageTimeoutW(c, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 5000, &limit);
+      Write(std::to_wstring(GetDlgCtrlID(c)) + L"\t" + std::to_wstring(limit) + L"\n");
+    }
     return 0;
   }
   DWORD thread = GetWindowThreadProcessId(dialog, nullptr);

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""pimo.exe under Wine: it starts with its columns green on black; table 7, two keypad
+"""pimo.exe under Wine: it starts with its columns green on black, each edit taking at
+most 32,767 characters from the user; table 7, two keypad
 digits and 解答 give 正 for the right line and 誤 for the others; 終了 ends it with 0.
 
     drill.py STATE_DIR BIN_DIR TEST_BIN_DIR
@@ -42,6 +43,13 @@ def main(checks, s):
     if "#000000" not in colours:
         checks.fail(f"no black in field {left1.id}: {colours}")
     checks.ok("the drill shows its columns green on black")
+
+    # Each edit takes at most 32,767 characters from the user, as on Windows.
+    limits = probe.user_limits(DRILL)
+    edits = [c.id for c in probe.controls(DRILL) if c.cls.lower() == "edit"]
+    if not edits or sorted(limits) != sorted(edits) or set(limits.values()) != {32767}:
+        checks.fail(f"the limits on typing of the edits {edits}: {limits}")
+    checks.ok(f"each of the drill's {len(edits)} edits takes 32767 characters from the user")
 
     # Table 7 through its radio button: every multiplicand reads 7, only ７ is checked.
     win.focus()

@@ -449,6 +449,8 @@
       target.append(plain);
     },
     setNoPrefix(id, item) { windows.get(id).controls[item].dataset.noprefix = "1"; },
+    // What the user may type, paste or commit into an edit (not what the page writes).
+    setUserLimit(id, item, limit) { windows.get(id).controls[item].lastChild.maxLength = limit; },
 
     // An edit's text: during a composition, the text committed so far.
     editText(id, item) {
