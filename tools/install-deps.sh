@@ -30,6 +30,7 @@ test_pkgs=(
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file lintian
   weston
+  fonts-noto-color-emoji
 )
 
 windows_pkgs=(
