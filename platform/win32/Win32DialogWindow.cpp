@@ -288,9 +288,9 @@ INT_PTR CALLBACK Win32DialogWindow::Proc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 void Win32DialogWindow::initialise() {
   // The dialog manager creates the controls in template order, each after the last.
   for (HWND c = GetWindow(m_hwnd, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) m_items.push_back(c);
-  // What an edit takes from the user stops at the layer's limit, the platform's own
-  // default, set so that every system that runs the program agrees on it; the text the
-  // program writes is not limited by it.
+  // What an edit takes from the user stops at the layer's limit, Windows' own default,
+  // set so that every system that runs the program agrees on it (Wine's default is
+  // 30,000); the text the program writes is not limited by it.
   for (HWND c : m_items) {
     wchar_t cls[8]{};
     if (GetClassNameW(c, cls, 8) > 0 && lstrcmpiW(cls, L"Edit") == 0)
