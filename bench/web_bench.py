@@ -49,7 +49,7 @@ host of bench/web_visits.py (tools/web_serve.py, gzip as static hosts serve it).
 4. The machine's load (the 1-minute average of /proc/loadavg, every 2 s) while it ran.
 
 Where the engine cannot give a figure, the line says why. The last lines give each
-figure again, tab-separated after "figure", for the README's table, which
+figure again, tab-separated after "figure", for the table in docs/measurements.md, which
 `web_bench.py --table LOG...` makes from the outputs of the engines.
 
     web_bench.py SITE_DIR [RUNS]
@@ -73,7 +73,7 @@ from web_common import DRILL, Failure, Session, skip_unless_browser  # noqa: E40
 from web_visits import LoopbackSite, sent_before, taken  # noqa: E402
 
 ENGINE = web_common.ENGINE
-# The figures of the README's table, in its order.
+# The figures of the table in docs/measurements.md, in its order.
 FIGURES = [
     ("cold", "navigation to the painted dialog, cold (fresh profile, no worker)"),
     ("warm", "navigation to the painted dialog, from the service worker's cache"),
@@ -466,7 +466,7 @@ def main():
 
 
 def readme_table(logs):
-    """The README's table from the "figure" lines of each engine's output: a column per
+    """The table of docs/measurements.md from the "figure" lines of each engine's output: a column per
     engine, a line per figure."""
     got = {}
     engines = []

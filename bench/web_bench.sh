@@ -3,7 +3,7 @@
 # (cold and from the service worker's cache), the bytes the host sends on a first and a
 # second visit, and click on a voice button to its first sample at a private PulseAudio
 # null sink (bench/web_bench.py says how each is measured). Each engine runs alone, in
-# a PulseAudio server of its own, one after the other; at the end comes the README's
+# a PulseAudio server of its own, one after the other; at the end comes the docs/measurements.md
 # table of the engines' figures, with the machine's load while each ran.
 #
 #   bench/web_bench.sh [BUILD_DIR] [RUNS] [ENGINE...]

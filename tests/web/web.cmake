@@ -37,7 +37,7 @@ add_test(NAME web_viewport COMMAND ${_web_run} ${_web_tests}/viewport.py ${_web}
 set_tests_properties(web_viewport PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 900)
 
 # The same browser paths in the other two engines (a check one of them cannot carry out
-# prints SKIP with the reason; README, "Three engines").
+# prints SKIP with the reason; docs/testing.md, "What an engine lacks").
 foreach(_engine firefox webkit)
   foreach(_path drill sheet fonts touch viewport)
     add_test(NAME web_${_path}_${_engine} COMMAND ${_web_run} ${_web_tests}/${_path}.py ${_web}/site ${_web}/diagnosis/${_engine})
