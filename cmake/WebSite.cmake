@@ -6,12 +6,26 @@
 set(_web ${CMAKE_SOURCE_DIR}/platform/web/site)
 set(_site ${CMAKE_BINARY_DIR}/site)
 
+# The site's programs, each with its page: the drill is the site's start page. Every page
+# lists them all, so that a program can start another (WinExec) by its name.
+set(SITE_PROGRAMS "pimo:index.html pimox:pimox.html")
+# The web fonts every page draws with (tools/web_fonts.py makes them), fetched with the page.
+set(SITE_FONT_PRELOADS "")
+foreach(font pimo-mincho pimo-pgothic)
+  string(APPEND SITE_FONT_PRELOADS "<link rel=\"preload\" href=\"fonts/${font}.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n")
+endforeach()
+string(STRIP "${SITE_FONT_PRELOADS}" SITE_FONT_PRELOADS)
+# The name of the site's caches and notes on a device (service-worker.js).
+set(SITE_NAME pimo-site)
 # page(<file> <program> <title>): the page, and its web app manifest, which names the
-# program as an app a device can install.
+# program as an app a device can install. Every field of both programs that a child
+# types into takes a number: a touch screen's keyboard opens on its digits (what the
+# field accepts stays as it is: any text, judged as typed).
 function(_afx_page FILE PROGRAM TITLE)
   set(PAGE_FILE ${FILE})
   set(PAGE_PROGRAM ${PROGRAM})
   set(PAGE_TITLE ${TITLE})
+  set(PAGE_KEYBOARD numeric)
   configure_file(${_web}/page.html.in ${_site}/${FILE} @ONLY)
   configure_file(${_web}/app.webmanifest.in ${_site}/${PROGRAM}.webmanifest @ONLY)
 endfunction()
@@ -22,11 +36,19 @@ _afx_page(pimox.html pimox "九九 練習問題")
 find_program(AFX_SITE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(_site_files ${_site}/index.html ${_site}/pimox.html ${_site}/pimo.webmanifest ${_site}/pimox.webmanifest)
-foreach(f afx-site.js afx-web.js afx-web.css)
+foreach(f afx-site.js afx-web.css)
   add_custom_command(OUTPUT ${_site}/${f} COMMAND ${CMAKE_COMMAND} -E copy ${_web}/${f} ${_site}/${f}
                      DEPENDS ${_web}/${f} VERBATIM)
   list(APPEND _site_files ${_site}/${f})
 endforeach()
+# The page's script gets the numbers it exchanges with the backend from their one
+# definition.
+add_custom_command(OUTPUT ${_site}/afx-web.js
+                   COMMAND ${AFX_SITE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_protocol.py
+                           ${CMAKE_SOURCE_DIR}/platform/web/PageProtocol.h ${_web}/afx-web.js ${_site}/afx-web.js
+                   DEPENDS ${_web}/afx-web.js ${CMAKE_SOURCE_DIR}/platform/web/PageProtocol.h
+                           ${CMAKE_SOURCE_DIR}/tools/web_protocol.py VERBATIM)
+list(APPEND _site_files ${_site}/afx-web.js)
 # The page reads a program's .res file by ranges, the directory of its entries first.
 foreach(program pimo pimox)
   get_target_property(_res ${program} AFX_RESOURCE_FILE)
@@ -71,6 +93,6 @@ add_custom_command(OUTPUT ${_app_icons}
 list(APPEND _site_files ${_app_icons})
 # The service worker last: it lists every other file of the site with its hash.
 add_custom_command(OUTPUT ${_site}/service-worker.js
-  COMMAND ${AFX_SITE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_site_worker.py ${_web}/service-worker.js.in ${_site}
+  COMMAND ${AFX_SITE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_site_worker.py ${_web}/service-worker.js.in ${_site} ${SITE_NAME}
   DEPENDS ${_site_files} ${_web}/service-worker.js.in ${CMAKE_SOURCE_DIR}/tools/web_site_worker.py VERBATIM)
 add_custom_target(site ALL DEPENDS ${_site_files} ${_site}/service-worker.js)

@@ -4,7 +4,9 @@ site folder and its SHA-256, and the site's version, a hash of that list. Any ch
 to any file makes a new version, which browsers then fetch whole (the worker's own
 comment says how it replaces the old one).
 
-    web_site_worker.py TEMPLATE SITE_DIR        writes SITE_DIR/service-worker.js
+    web_site_worker.py TEMPLATE SITE_DIR NAME   writes SITE_DIR/service-worker.js; NAME
+                                                names the site's caches and notes on a
+                                                device
 """
 import hashlib
 import json
@@ -26,9 +28,9 @@ def site_files(site):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    template, site = sys.argv[1], sys.argv[2]
+    template, site, name = sys.argv[1], sys.argv[2], sys.argv[3]
     files = []
     for name in site_files(site):
         with open(os.path.join(site, name), "rb") as f:
@@ -37,7 +39,7 @@ def main():
     with open(template, encoding="utf-8") as f:
         text = f.read()
     listing = "[\n" + ",\n".join("  " + json.dumps(f) for f in files) + ",\n]"
-    text = text.replace("@SITE_VERSION@", version).replace("@SITE_FILES@", listing)
+    text = text.replace("@SITE_VERSION@", version).replace("@SITE_FILES@", listing).replace("@SITE_NAME@", name)
     with open(os.path.join(site, OUT), "w", encoding="utf-8") as f:
         f.write(text)
     print("site version %s: %d files" % (version, len(files)))

@@ -1,7 +1,7 @@
 // QtDesktopIdentity: how the desktop knows a program's windows.
 //
-// The rule: a program's desktop entry is named after its executable (pimo.desktop,
-// pimox.desktop), so the desktop file name, the Wayland app id and the X11 window class
+// The rule: a program's desktop entry is named after its executable (NAME.desktop for
+// the executable NAME), so the desktop file name, the Wayland app id and the X11 window class
 // are all the executable's name; task bars and docks then show the entry's name and
 // icon. Every window shows the program's icon, the application icon (icon resource
 // 128), unless the program sets one of its own.

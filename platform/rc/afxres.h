@@ -1,4 +1,4 @@
-/* Named constants for the resource scripts of pimo and pimox.
+/* Named constants for the programs' resource scripts.
  *
  * The values are the documented numbers of the window, dialog and control
  * styles, the standard command identifiers, the language identifiers and the

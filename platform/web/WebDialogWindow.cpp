@@ -56,49 +56,41 @@ EM_JS(void, afx_web_menu_add, (int cmd, const char* text, int enabled, int separ
 });
 EM_JS(void, afx_web_menu_show, (int id, int x, int y), { AfxWeb.showMenu(id, x, y, AfxWeb.menuItems); });
 
-// The kinds and flags of controls as the page's script takes them.
-enum PageKind { kButton = 0, kCheck = 1, kGroup = 2, kEdit = 3, kStatic = 4, kIcon = 5 };
-enum PageFlag {
-  kCenter = 1, kRight = 2, kTabStop = 4, kDisabled = 8, kBorder = 16, kReadOnly = 32, kDefault = 64,
-  kCheckBox = 128, kVisible = 256, kKeepsArrows = 512, kFace = 1024, kDigits = 2048
-};
+using afx::web::PageControl;
+using afx::web::PageFlag;
 
-PageKind KindOf(afx::ControlKind k) {
+PageControl KindOf(afx::ControlKind k) {
   switch (k) {
     case afx::ControlKind::AutoRadio:
     case afx::ControlKind::Radio:
-    case afx::ControlKind::CheckBox: return kCheck;
-    case afx::ControlKind::GroupBox: return kGroup;
-    case afx::ControlKind::Edit: return kEdit;
-    case afx::ControlKind::Static: return kStatic;
-    case afx::ControlKind::Icon: return kIcon;
-    default: return kButton;
+    case afx::ControlKind::CheckBox: return PageControl::Check;
+    case afx::ControlKind::GroupBox: return PageControl::Group;
+    case afx::ControlKind::Edit: return PageControl::Edit;
+    case afx::ControlKind::Static: return PageControl::Static;
+    case afx::ControlKind::Icon: return PageControl::Icon;
+    default: return PageControl::Button;
   }
 }
 
 int FlagsOf(const afx::DialogItem& d, int item, const afx::DialogManager& rules) {
   int f = 0;
-  if (rules.takesArrowKeys(item)) f |= kKeepsArrows;
+  if (rules.takesArrowKeys(item)) f |= PageFlag::KeepsArrows;
   // Labels, group boxes and pictures take no focus: they are the dialog's face.
-  if (!rules.takesFocus(item)) f |= kFace;
+  if (!rules.takesFocus(item)) f |= PageFlag::Face;
   if (d.kind() == afx::ControlKind::Edit) {
-    if (d.style & ES_CENTER) f |= kCenter;
-    else if (d.style & ES_RIGHT) f |= kRight;
-    if (d.style & ES_READONLY) f |= kReadOnly;
-    // Every field of the site's programs that a child types into takes a number: a
-    // touch screen's keyboard opens on its digits. What the field accepts stays as it
-    // is (any text, judged as typed).
-    else f |= kDigits;
-    if (d.style & WS_BORDER) f |= kBorder;
+    if (d.style & ES_CENTER) f |= PageFlag::Center;
+    else if (d.style & ES_RIGHT) f |= PageFlag::Right;
+    if (d.style & ES_READONLY) f |= PageFlag::ReadOnly;
+    if (d.style & WS_BORDER) f |= PageFlag::Border;
   } else if (d.kind() == afx::ControlKind::Static) {
-    if ((d.style & SS_TYPEMASK) == SS_CENTER) f |= kCenter;
-    else if ((d.style & SS_TYPEMASK) == SS_RIGHT) f |= kRight;
+    if ((d.style & SS_TYPEMASK) == SS_CENTER) f |= PageFlag::Center;
+    else if ((d.style & SS_TYPEMASK) == SS_RIGHT) f |= PageFlag::Right;
   }
-  if (d.tabStop()) f |= kTabStop;
-  if (d.style & WS_DISABLED) f |= kDisabled;
-  if (d.style & WS_VISIBLE) f |= kVisible;
-  if (d.kind() == afx::ControlKind::DefPushButton) f |= kDefault;
-  if (d.kind() == afx::ControlKind::CheckBox) f |= kCheckBox;
+  if (d.tabStop()) f |= PageFlag::TabStop;
+  if (d.style & WS_DISABLED) f |= PageFlag::Disabled;
+  if (d.style & WS_VISIBLE) f |= PageFlag::Visible;
+  if (d.kind() == afx::ControlKind::DefPushButton) f |= PageFlag::Default;
+  if (d.kind() == afx::ControlKind::CheckBox) f |= PageFlag::CheckBox;
   return f;
 }
 
@@ -136,20 +128,20 @@ void WebDialogWindow::createControls() {
   for (size_t i = 0; i < m_t.items.size(); ++i) {
     const DialogItem& d = m_t.items[i];
     const int item = static_cast<int>(i);
-    const PageKind kind = KindOf(d.kind());
+    const PageControl kind = KindOf(d.kind());
     PixelRect r = m_units.ToPixels(d.x, d.y, d.cx, d.cy);
     // An icon control takes the size of its icon.
-    if (kind == kIcon) r.width = r.height = 32;
+    if (kind == PageControl::Icon) r.width = r.height = 32;
     m_texts[i] = d.text;
-    afx_web_add_control(m_id, item, d.id, kind, d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d, item, m_manager.rules()));
+    afx_web_add_control(m_id, item, d.id, static_cast<int>(kind), d.text.c_str(), r.x, r.y, r.width, r.height, FlagsOf(d, item, m_manager.rules()));
     // The browser keeps a field's input to its maxlength and lets the page's own writes
     // past it, as the edit control's limit is kept.
-    if (kind == kEdit) afx_web_set_user_limit(m_id, item, static_cast<int>(afx::kUserTextLimit));
-    if (kind == kStatic && (d.style & SS_NOPREFIX)) {
+    if (kind == PageControl::Edit) afx_web_set_user_limit(m_id, item, static_cast<int>(afx::kUserTextLimit));
+    if (kind == PageControl::Static && (d.style & SS_NOPREFIX)) {
       afx_web_set_no_prefix(m_id, item);
       afx_web_set_text(m_id, item, d.text.c_str());
     }
-    if (kind == kIcon && d.titleId) {
+    if (kind == PageControl::Icon && d.titleId) {
       const HICON icon = IconData::Load(AfxGetResourceHandle(), MAKEINTRESOURCE(*d.titleId), 32);
       if (icon != nullptr) {
         const auto& ico = icon->icoFile();
@@ -163,7 +155,7 @@ void WebDialogWindow::applyColors() {
   if (auto c = m_events.QueryColors(-1)) afx_web_set_colors(m_id, -1, 0, 0, 0, PageColor(c->brush));
   for (size_t i = 0; i < m_t.items.size(); ++i) {
     // Push-button faces keep their standard look.
-    if (KindOf(m_t.items[i].kind()) == kButton) continue;
+    if (KindOf(m_t.items[i].kind()) == PageControl::Button) continue;
     if (auto c = m_events.QueryColors(static_cast<int>(i)))
       afx_web_set_colors(m_id, static_cast<int>(i), PageColor(c->text), PageColor(c->background), c->opaque ? 1 : 0,
                          PageColor(c->brush));
@@ -252,25 +244,30 @@ void WebDialogWindow::deliver(const WebEvent& e) {
   // queue, as a platform's dialog manager reads it: a key before it may have moved the
   // focus since this one was pressed.
   switch (e.kind) {
-    case WebEvent::Click: m_manager.click(e.a); break;
-    case WebEvent::Change: onChange(e.a); break;
-    case WebEvent::Key: onKey(e.a, focusItem()); break;
-    case WebEvent::Arrow: {
-      static constexpr NavKey kArrows[] = {NavKey::Left, NavKey::Right, NavKey::Up, NavKey::Down};
-      if (e.b >= 1 && e.b <= 4) m_manager.key(kArrows[e.b - 1], focusItem());
+    case PageEvent::Click: m_manager.click(e.a); break;
+    case PageEvent::Change: onChange(e.a); break;
+    case PageEvent::Key: onKey(e.a, focusItem()); break;
+    case PageEvent::Arrow: {
+      switch (static_cast<PageArrow>(e.b)) {
+        case PageArrow::Left: m_manager.key(NavKey::Left, focusItem()); break;
+        case PageArrow::Right: m_manager.key(NavKey::Right, focusItem()); break;
+        case PageArrow::Up: m_manager.key(NavKey::Up, focusItem()); break;
+        case PageArrow::Down: m_manager.key(NavKey::Down, focusItem()); break;
+        default: break;
+      }
       break;
     }
-    case WebEvent::Tab: m_manager.key(e.b != 0 ? NavKey::Tab : NavKey::BackTab, focusItem()); break;
-    case WebEvent::Menu: onMenu(e.a, e.b); break;
-    case WebEvent::Command: onCommand(static_cast<UINT>(e.a)); break;
-    case WebEvent::Close: onClose(); break;
+    case PageEvent::Tab: m_manager.key(e.b != 0 ? NavKey::Tab : NavKey::BackTab, focusItem()); break;
+    case PageEvent::Menu: onMenu(e.a, e.b); break;
+    case PageEvent::Command: onCommand(static_cast<UINT>(e.a)); break;
+    case PageEvent::Close: onClose(); break;
     default: break;
   }
 }
 
 void WebDialogWindow::refuse(const WebEvent& e) {
   // Text that reached an edit of a window beneath the topmost one is put back.
-  if (e.kind == WebEvent::Change && isEdit(e.a)) afx_web_set_text(m_id, e.a, m_texts[static_cast<size_t>(e.a)].c_str());
+  if (e.kind == PageEvent::Change && isEdit(e.a)) afx_web_set_text(m_id, e.a, m_texts[static_cast<size_t>(e.a)].c_str());
 }
 
 void WebDialogWindow::onChange(int item) {
@@ -280,10 +277,10 @@ void WebDialogWindow::onChange(int item) {
 }
 
 void WebDialogWindow::onKey(int key, int focused) {
-  switch (key) {
-    case 1: m_manager.key(DialogKey::Enter, focused); break;
-    case 2: m_manager.key(DialogKey::Escape, focused); break;
-    case 3: m_manager.key(DialogKey::Help, focused); break;
+  switch (static_cast<PageKey>(key)) {
+    case PageKey::Enter: m_manager.key(DialogKey::Enter, focused); break;
+    case PageKey::Escape: m_manager.key(DialogKey::Escape, focused); break;
+    case PageKey::F1: m_manager.key(DialogKey::Help, focused); break;
     default: break;
   }
 }

@@ -14,7 +14,7 @@ WebEvent WebEventQueue::Next() {
   afx_web_wait_event();
   int v[5] = {};
   afx_web_take_event(v);
-  return WebEvent{v[0], v[1], v[2], v[3], v[4]};
+  return WebEvent{static_cast<PageEvent>(v[0]), v[1], v[2], v[3], v[4]};
 }
 
 }  // namespace afx::web

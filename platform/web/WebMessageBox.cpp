@@ -43,9 +43,9 @@ int WebMessageBox::Run(std::string_view text, std::string_view caption, UINT sty
 }
 
 void WebMessageBox::deliver(const WebEvent& e) {
-  if (e.kind == WebEvent::Box) m_result = e.a == IDCANCEL ? IDCANCEL : IDOK;
+  if (e.kind == PageEvent::Box) m_result = static_cast<PageBox>(e.a) == PageBox::Cancel ? IDCANCEL : IDOK;
   // The close box is Cancel where there is one, OK otherwise.
-  if (e.kind == WebEvent::Close) m_result = m_withCancel ? IDCANCEL : IDOK;
+  if (e.kind == PageEvent::Close) m_result = m_withCancel ? IDCANCEL : IDOK;
 }
 
 }  // namespace afx::web

@@ -5,17 +5,15 @@
 
 namespace {
 EM_JS(int, afx_web_open_program, (const char* name), { return AfxWeb.openProgram(UTF8ToString(name)) ? 1 : 0; });
+// The site's build lists its programs, each with its page, in the page itself.
+EM_JS(int, afx_web_is_program, (const char* name), { return AfxWeb.programPage(UTF8ToString(name)) ? 1 : 0; });
 
-// The programs of the site, each a page.
-constexpr const char* kPrograms[] = {"pimo", "pimox"};
 constexpr const char kSite[] = "/site/";
 
 std::string ProgramOf(const std::string& path) {
   if (path.rfind(kSite, 0) != 0) return {};
   const std::string name = path.substr(sizeof kSite - 1);
-  for (const char* p : kPrograms)
-    if (name == p) return name;
-  return {};
+  return !name.empty() && afx_web_is_program(name.c_str()) != 0 ? name : std::string();
 }
 }  // namespace
 

@@ -29,6 +29,8 @@ import sound
 
 WORKER = os.path.join(HERE, "..", "..", "platform", "web", "site", "service-worker.js.in")
 WRITE_WORKER = os.path.join(HERE, "..", "..", "tools", "web_site_worker.py")
+# The name the site's build gives its caches and notes (cmake/WebSite.cmake).
+SITE_NAME = "pimo-site"
 SITE = sys.argv[1] if len(sys.argv) > 1 else "."
 CORRECT_6, TABLE_7, LEFT_1 = DRILL["IDC_CORRECT6"], DRILL["IDC_TABLE7"], DRILL["IDC_LEFT1"]
 SHEET_ANSWER_2_3, SHEET_MARK_2_3 = SHEET["IDC_ANSWER2_3"], SHEET["IDC_MARK2_3"]
@@ -66,7 +68,7 @@ def wait_worker_ready(s, folder):
     """Waits until the service worker is active and the origin's caches are this
     folder's version alone (an older version's cache goes once no page of it is left),
     and checks that cache holds the site's files and nothing else."""
-    want = "pimo-site-" + version_of(folder)
+    want = SITE_NAME + "-" + version_of(folder)
     s.wait(lambda: s.js_async("const r = await navigator.serviceWorker.getRegistration();"
                               "return !!(r && r.active && r.active.state === 'activated');"),
            "the service worker active")
@@ -80,11 +82,12 @@ def wait_worker_ready(s, folder):
 
 def newest_version(s):
     """The newest version the worker holds complete, by its notes (IndexedDB
-    "pimo-site"; never opened here before the worker made it)."""
+    SITE_NAME; never opened here before the worker made it)."""
     return s.js_async("""
-        if (!(await indexedDB.databases()).some((d) => d.name === "pimo-site")) return null;
+        const name = @@NAME@@;
+        if (!(await indexedDB.databases()).some((d) => d.name === name)) return null;
         const db = await new Promise((ok, fail) => {
-          const r = indexedDB.open("pimo-site");
+          const r = indexedDB.open(name);
           r.onsuccess = () => ok(r.result);
           r.onerror = () => fail(r.error);
         });
@@ -98,7 +101,7 @@ def newest_version(s):
           return done.length ? done[0].version : null;
         } finally {
           db.close();
-        }""")
+        }""".replace("@@NAME@@", json.dumps(SITE_NAME)))
 
 
 def drill_plays_422(s):
@@ -188,7 +191,7 @@ def republish(folder, mark, half=False):
         f.write(html)
     with open(script, "a", encoding="utf-8") as f:
         f.write('\nglobalThis.AfxSiteMark = "%s";\n' % mark)
-    subprocess.run(["/usr/bin/python3", WRITE_WORKER, WORKER, folder], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["/usr/bin/python3", WRITE_WORKER, WORKER, folder, SITE_NAME], check=True, stdout=subprocess.DEVNULL)
     if half:
         with open(script, "w", encoding="utf-8") as f:
             f.write(old_script)
@@ -248,7 +251,7 @@ def a_new_version_replaces_the_old_whole(s):
         script = s.js_async("const r = await fetch('afx-web.js'); return await r.text();")
         if "AfxSiteMark" in script:
             raise Failure("a page of version 1 got version 2's afx-web.js")
-        if sorted(cached(s)) != sorted("pimo-site-" + v for v in (first, second)):
+        if sorted(cached(s)) != sorted(SITE_NAME + "-" + v for v in (first, second)):
             raise Failure("caches while a page of version 1 is open: %s" % sorted(cached(s)))
         s.d.close()
         s.d.switch_to.window(s.first_window)
@@ -270,7 +273,7 @@ def a_new_version_replaces_the_old_whole(s):
         got = next_worker(s)
         if got != "redundant":
             raise Failure("a half-published version 3 asked for again was %s" % got)
-        if list(cached(s)) != ["pimo-site-" + second]:
+        if list(cached(s)) != [SITE_NAME + "-" + second]:
             raise Failure("caches after the refused version: %s" % sorted(cached(s)))
         print("ok: a version published half-way is refused; version 2 keeps running whole")
     finally:

@@ -12,9 +12,10 @@
   const windows = new Map();  // window id -> {root, client, controls[], ...}
   let nextId = 1;
 
-  // Event kinds, as platform/web/WebEvent.h numbers them.
-  const EV = { click: 1, change: 2, key: 3, arrow: 4, tab: 5, menu: 6, command: 7, box: 8, close: 9 };
-  const KEY = { Enter: 1, Escape: 2, F1: 3 };
+  // The numbers exchanged with the program (events, keys, kinds and flags of controls),
+  // written here from platform/web/PageProtocol.h as the site is built.
+  // @PAGE_PROTOCOL@
+  const EV = PAGE.Event, FLAG = PAGE.Flag, CONTROL = PAGE.Control;
 
   // Events are queued in the order they happen; the program is woken in a task of its
   // own, after the browser has finished with the event (a cancelled click on a radio
@@ -121,7 +122,7 @@
       close.tabIndex = -1;
       close.setAttribute("aria-label", "閉じる");
       close.textContent = "×";
-      close.addEventListener("click", () => post(EV.close, id));
+      close.addEventListener("click", () => post(EV.Close, id));
       title.append(close);
     }
     const client = document.createElement("div");
@@ -186,27 +187,27 @@
       if (e.isComposing || e.keyCode === 229) return;  // the input method's own keys
       const item = focusedItem(w);
       const plain = !e.altKey && !e.ctrlKey && !e.metaKey;
-      if (plain && !e.shiftKey && KEY[e.key]) {
+      if (plain && !e.shiftKey && PAGE.Key[e.key]) {
         e.preventDefault();
-        post(EV.key, w.id, KEY[e.key], item);
+        post(EV.Key, w.id, PAGE.Key[e.key], item);
       } else if (plain && e.key === "Tab") {
         e.preventDefault();
-        post(EV.tab, w.id, item, e.shiftKey ? 0 : 1);
+        post(EV.Tab, w.id, item, e.shiftKey ? 0 : 1);
       } else if (plain && !e.shiftKey && e.key.startsWith("Arrow") && item >= 0 && w.controls[item].dataset.arrows !== "1") {
         e.preventDefault();
-        post(EV.arrow, w.id, item, ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"].indexOf(e.key) + 1);
+        post(EV.Arrow, w.id, item, PAGE.Arrow[e.key.slice("Arrow".length)]);
       } else if (e.altKey && e.key === " ") {
         e.preventDefault();
         const r = root.getBoundingClientRect();
-        post(EV.menu, w.id, r.left, r.top);
+        post(EV.Menu, w.id, r.left, r.top);
       }
     };
     root.addEventListener("keydown", w.keys);
     root.addEventListener("contextmenu", (e) => {
       e.preventDefault();
-      if (background(w, e.target)) post(EV.menu, w.id, e.clientX, e.clientY);
+      if (background(w, e.target)) post(EV.Menu, w.id, e.clientX, e.clientY);
     });
-    longPress(root, (target, x, y) => { if (background(w, target)) post(EV.menu, w.id, x, y); });
+    longPress(root, (target, x, y) => { if (background(w, target)) post(EV.Menu, w.id, x, y); });
   }
 
   // Settled once the program's first window is painted (afx-site.js waits for it).
@@ -297,50 +298,52 @@
       const w = windows.get(id);
       let el, input = null;
       switch (kind) {
-        case 0: {  // push button
+        case CONTROL.Button: {  // push button
           el = document.createElement("button");
           el.type = "button";
-          el.className = "afx-button" + (flags & 64 ? " afx-default" : "");
-          el.addEventListener("click", () => post(EV.click, id, item));
+          el.className = "afx-button" + (flags & FLAG.Default ? " afx-default" : "");
+          el.addEventListener("click", () => post(EV.Click, id, item));
           break;
         }
-        case 1: {  // radio button or check box: the layer sets the check, not the click
+        case CONTROL.Check: {  // radio button or check box: the layer sets the check, not the click
           el = document.createElement("label");
           el.className = "afx-check";
           input = document.createElement("input");
-          input.type = flags & 128 ? "checkbox" : "radio";
+          input.type = flags & FLAG.CheckBox ? "checkbox" : "radio";
           input.addEventListener("click", (e) => {
             e.preventDefault();
-            post(EV.click, id, item);
+            post(EV.Click, id, item);
           });
           const span = document.createElement("span");
           el.append(input, span);
           break;
         }
-        case 2: {  // group box
+        case CONTROL.Group: {  // group box
           el = document.createElement("fieldset");
           el.className = "afx-group";
           el.append(document.createElement("legend"));
           el.firstChild.append(document.createElement("span"));
           break;
         }
-        case 3: {  // edit
+        case CONTROL.Edit: {  // edit
           el = document.createElement("div");
-          el.className = "afx-edit" + (flags & 16 ? " afx-border" : "");
+          el.className = "afx-edit" + (flags & FLAG.Border ? " afx-border" : "");
           input = document.createElement("input");
           input.type = "text";
           input.autocomplete = "off";
           input.spellcheck = false;
           input.setAttribute("autocapitalize", "off");
-          input.readOnly = !!(flags & 32);
-          // A keyboard hint only: the field still takes any text.
-          if (flags & 2048) input.inputMode = "numeric";
-          input.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
+          input.readOnly = !!(flags & FLAG.ReadOnly);
+          // The keyboard a touch screen opens on the fields the user types into, as the
+          // page's program asks (data-keyboard); a hint only: the field still takes any text.
+          const keyboard = document.documentElement.dataset.keyboard;
+          if (keyboard && !input.readOnly) input.inputMode = keyboard;
+          input.style.textAlign = flags & FLAG.Center ? "center" : flags & FLAG.Right ? "right" : "left";
           // Black behind the glyphs only: a copy of the text, drawn beneath the field.
           const shadow = document.createElement("div");
           shadow.className = "afx-glyphs";
           shadow.style.textAlign = input.style.textAlign;
-          shadow.style.lineHeight = `${height - (flags & 16 ? 4 : 0)}px`;
+          shadow.style.lineHeight = `${height - (flags & FLAG.Border ? 4 : 0)}px`;
           shadow.append(document.createElement("span"));
           el.append(shadow, input);
           const state = { committed: "", composing: false };
@@ -349,7 +352,7 @@
             shadow.firstChild.textContent = input.value;
             if (state.composing) return;
             state.committed = input.value;
-            post(EV.change, id, item);
+            post(EV.Change, id, item);
           };
           input.addEventListener("compositionstart", () => { state.composing = true; });
           input.addEventListener("compositionend", () => { state.composing = false; changed(); });
@@ -359,14 +362,14 @@
           });
           break;
         }
-        case 4: {  // label
+        case CONTROL.Static: {  // label
           el = document.createElement("div");
           el.className = "afx-static";
-          el.style.textAlign = flags & 1 ? "center" : flags & 2 ? "right" : "left";
+          el.style.textAlign = flags & FLAG.Center ? "center" : flags & FLAG.Right ? "right" : "left";
           el.append(document.createElement("span"));
           break;
         }
-        case 5: {  // icon
+        case CONTROL.Icon: {  // icon
           el = document.createElement("img");
           el.className = "afx-icon";
           el.alt = "";
@@ -376,19 +379,19 @@
       // What the dialog rules say of the control: it keeps the arrow keys for itself
       // (they move an edit's caret), or it is part of the dialog's face, where a
       // right-click opens the system menu.
-      if (flags & 512) el.dataset.arrows = "1";
-      if (flags & 1024) el.dataset.background = "1";
+      if (flags & FLAG.KeepsArrows) el.dataset.arrows = "1";
+      if (flags & FLAG.Face) el.dataset.background = "1";
       el.dataset.item = String(item);
       // Automation finds a control by its identifier, as on the desktop ("id 1263").
       el.dataset.id = String(controlId);
       if (input) input.dataset.item = String(item);
-      const focusable = input || (kind === 0 ? el : null);
-      if (focusable) focusable.tabIndex = flags & 4 ? 0 : -1;
-      if (flags & 8) (input || el).disabled = true;
-      if (!(flags & 256)) el.hidden = true;
+      const focusable = input || (kind === CONTROL.Button ? el : null);
+      if (focusable) focusable.tabIndex = flags & FLAG.TabStop ? 0 : -1;
+      if (flags & FLAG.Disabled) (input || el).disabled = true;
+      if (!(flags & FLAG.Visible)) el.hidden = true;
       el.style.left = `${x}px`;
       el.style.top = `${y}px`;
-      if (kind !== 5) {
+      if (kind !== CONTROL.Icon) {
         el.style.width = `${width}px`;
         el.style.height = `${height}px`;
       } else {
@@ -552,19 +555,19 @@
         b.className = "afx-button";
         b.textContent = label;
         b.dataset.result = String(result);
-        b.addEventListener("click", () => post(EV.box, w.id, result));
+        b.addEventListener("click", () => post(EV.Box, w.id, result));
         buttons.append(b);
         return b;
       };
-      const ok = add("OK", 1);
-      if (withCancel) add("キャンセル", 2);
+      const ok = add("OK", PAGE.Box.Ok);
+      if (withCancel) add("キャンセル", PAGE.Box.Cancel);
       w.client.append(body, buttons);
       w.keys = (e) => {
-        if (e.key === "Escape") { e.preventDefault(); post(EV.box, w.id, withCancel ? 2 : 1); }
+        if (e.key === "Escape") { e.preventDefault(); post(EV.Box, w.id, withCancel ? PAGE.Box.Cancel : PAGE.Box.Ok); }
         else if (e.key === "Enter") {
           e.preventDefault();
           const f = document.activeElement;
-          post(EV.box, w.id, f && f.dataset.result ? Number(f.dataset.result) : 1);
+          post(EV.Box, w.id, f && f.dataset.result ? Number(f.dataset.result) : PAGE.Box.Ok);
         }
       };
       w.root.addEventListener("keydown", w.keys);
@@ -605,7 +608,7 @@
         a.textContent = accel || "";
         b.append(l, a);
         b.disabled = !enabled;
-        b.addEventListener("click", () => { close(); post(EV.command, id, cmd); });
+        b.addEventListener("click", () => { close(); post(EV.Command, id, cmd); });
         menu.append(b);
       }
       shade.addEventListener("keydown", (e) => { if (e.key === "Escape") { e.preventDefault(); close(); } });
@@ -654,16 +657,25 @@
       }
     },
 
+    // The page of a program of the site ("" for none), as the site's build lists them
+    // in each page: data-programs="name:page name:page …".
+    programPage(name) {
+      for (const entry of (document.documentElement.dataset.programs || "").split(" ")) {
+        const colon = entry.indexOf(":");
+        if (colon > 0 && entry.slice(0, colon) === name) return entry.slice(colon + 1);
+      }
+      return "";
+    },
     // Starts another program of the site in a new window or tab; false when the
     // browser refuses (a pop-up blocker).
     openProgram(name) {
-      const page = name === "pimo" ? "index.html" : `${name}.html`;
+      const page = api.programPage(name);
+      if (!page) return false;
       const opened = window.open(page, "_blank");
       if (!opened) return false;
       opened.opener = null;
       return true;
     },
-    programs() { return document.documentElement.dataset.programs || ""; },
 
     // The program has ended: a page the browser lets a script close closes; any other
     // says so and offers to start the program again.
