@@ -30,7 +30,7 @@ def site_files(site):
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    template, site, name = sys.argv[1], sys.argv[2], sys.argv[3]
+    template, site, site_name = sys.argv[1], sys.argv[2], sys.argv[3]
     files = []
     for name in site_files(site):
         with open(os.path.join(site, name), "rb") as f:
@@ -39,7 +39,7 @@ def main():
     with open(template, encoding="utf-8") as f:
         text = f.read()
     listing = "[\n" + ",\n".join("  " + json.dumps(f) for f in files) + ",\n]"
-    text = text.replace("@SITE_VERSION@", version).replace("@SITE_FILES@", listing).replace("@SITE_NAME@", name)
+    text = text.replace("@SITE_VERSION@", version).replace("@SITE_FILES@", listing).replace("@SITE_NAME@", site_name)
     with open(os.path.join(site, OUT), "w", encoding="utf-8") as f:
         f.write(text)
     print("site version %s: %d files" % (version, len(files)))
