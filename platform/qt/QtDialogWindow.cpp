@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <QWindow>
@@ -52,6 +53,29 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
   }
   m_layout.layOut();
   applyControlColors();
+  for (int item = 0; item < static_cast<int>(m_controls.size()); ++item) {
+    applyAccessibleText(item);
+    // Qt relates a control to the label whose buddy it is.
+    const int label = rules.naming().labelOf(item);
+    if (auto* l = label >= 0 ? qobject_cast<QLabel*>(control(label)) : nullptr) l->setBuddy(control(item));
+  }
+}
+
+void QtDialogWindow::applyAccessibleText(int item) {
+  const afx::AccessibleNaming& naming = m_manager.rules().naming();
+  const auto textOf = [this](int i) { return text(i); };
+  QWidget* w = control(item);
+  const QString name = QString::fromStdString(naming.name(item, textOf));
+  const QString description = QString::fromStdString(naming.description(item, textOf));
+  // Set only when changed: each change is an event to every assistive technology.
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
+void QtDialogWindow::textChangedOf(int item) {
+  // While the controls are being made, the constructor tells every one at the end.
+  if (m_controls.size() < m_t.items.size()) return;
+  for (int d : m_manager.rules().naming().dependents(item)) applyAccessibleText(d);
 }
 
 // The widget goes first, while everything its controls may report to is still there.
@@ -99,6 +123,7 @@ void QtDialogWindow::setText(int item, std::string_view utf8) {
   m_writing = true;
   c.adapter->setText(c.widget, s);
   m_writing = false;
+  textChangedOf(item);
 }
 
 int QtDialogWindow::check(int item) const {
@@ -127,6 +152,7 @@ void QtDialogWindow::editChanged(int item, QLineEdit& edit) {
     return;
   }
   accepted = edit.text();
+  textChangedOf(item);
   m_events.OnEditChanged(item);
 }
 

@@ -75,6 +75,10 @@ private:
   void applyDialogColors();
   void applyControlColors();
   Qt::FocusPolicy focusPolicy(int item) const;
+  // The control's name and description for assistive technologies, as the rules give
+  // them now; and again for the controls that read the text of `item`, once it changed.
+  void applyAccessibleText(int item);
+  void textChangedOf(int item);
 
   const afx::DialogTemplate& m_t;
   afx::WindowEvents& m_events;

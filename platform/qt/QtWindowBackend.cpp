@@ -18,6 +18,7 @@
 #include <QStyleFactory>
 
 #include "AfxConstants.h"
+#include "QtAccessibleDialog.h"
 #include "QtAccessibleRadio.h"
 #include "QtColors.h"
 #include "QtDesktopIdentity.h"
@@ -140,6 +141,7 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   QtDesktopIdentity::Apply();
   InstallFontSubstitutions();
   QAccessible::installFactory(&QtAccessibleRadio::Factory);
+  QAccessible::installFactory(&QtAccessibleDialog::Factory);
 }
 
 QtWindowBackend::~QtWindowBackend() {

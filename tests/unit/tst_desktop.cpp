@@ -186,10 +186,48 @@ private slots:
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
     QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1034));
     QCOMPARE(qobject_cast<QLineEdit*>(Focus(dlg))->cursorPosition(), 1);
-    // Tab keeps the tab order.
+    // Tab keeps the tab order, the table choice included at its checked radio button.
     quit->setFocus();
     QTest::keyClick(Focus(dlg), Qt::Key_Tab);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1000));
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab);
     QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1008));
+    dlg.DestroyWindow();
+  }
+
+  // Tab reaches each group of table radio buttons at its checked one, or at its first
+  // when none is checked ("１" is a group of its own), and Shift+Tab comes back to it;
+  // the tab stop chooses no table.
+  void tabReachesTheTableChoice_data() {
+    QTest::addColumn<int>("chosen");  // the radio button clicked first, 0 for none
+    QTest::addColumn<int>("from");    // the control before the group
+    QTest::addColumn<int>("stop");    // the radio button Tab reaches
+    QTest::addColumn<int>("after");   // the control after it
+    QTest::newRow("２ to ９, none chosen") << 0 << IDCANCEL << 1000 << 1008;
+    QTest::newRow("２ to ９, ５ chosen") << 1003 << IDCANCEL << 1003 << 1008;
+    QTest::newRow("２ to ９, ９ chosen") << 1007 << IDCANCEL << 1007 << 1008;
+    QTest::newRow("２ to ９, １ chosen") << 1036 << IDCANCEL << 1000 << 1008;
+    QTest::newRow("１, none chosen") << 0 << 1262 << 1036 << 1037;
+    QTest::newRow("１, ７ chosen") << 1005 << 1262 << 1036 << 1037;
+  }
+  void tabReachesTheTableChoice() {
+    QFETCH(int, chosen);
+    QFETCH(int, from);
+    QFETCH(int, stop);
+    QFETCH(int, after);
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    if (chosen) QTest::mouseClick(DialogTestEnvironment::Control(dlg, chosen), Qt::LeftButton);
+    const QString table = Text(dlg, 1008);
+    DialogTestEnvironment::Control(dlg, from)->setFocus();
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, stop));
+    QCOMPARE(Checked(dlg, stop), stop == chosen);
+    QCOMPARE(Text(dlg, 1008), table);
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, after));
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, stop));
     dlg.DestroyWindow();
   }
 
