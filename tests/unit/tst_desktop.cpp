@@ -261,17 +261,31 @@ private slots:
     dlg.DestroyWindow();
   }
 
-  // Alt+Space opens the system menu wherever the focus is, and the focused control does
-  // not see the key (a button would take the space as a click).
-  void altSpace_data() {
+  // Alt+Space, Shift+F10 and the menu key open the system menu wherever the focus is,
+  // and the focused control does not see the key (a button would take the space as a
+  // click, an edit would open its own menu).
+  void systemMenuKeys_data() {
     QTest::addColumn<int>("id");  // 0: no control has the focus
-    QTest::newRow("push button 解答") << 1263;
-    QTest::newRow("radio button ５") << 1003;
-    QTest::newRow("answer field") << 1026;
-    QTest::newRow("the window itself") << 0;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+      const char* name;
+      int key, modifiers;
+    } keys[] = {{"Alt+Space", Qt::Key_Space, Qt::AltModifier},
+                {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+                {"menu key", Qt::Key_Menu, Qt::NoModifier}};
+    const struct {
+      const char* name;
+      int id;
+    } targets[] = {{"push button 解答", 1263}, {"radio button ５", 1003}, {"answer field", 1026},
+                   {"verdict field", 1042}, {"the window itself", 0}};
+    for (const auto& k : keys)
+      for (const auto& t : targets) QTest::addRow("%s on %s", k.name, t.name) << t.id << k.key << k.modifiers;
   }
-  void altSpace() {
+  void systemMenuKeys() {
     QFETCH(int, id);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     CpimoDlg dlg;
     QVERIFY(dlg.Create());
     QWidget* w = DialogTestEnvironment::Window(dlg);
@@ -284,10 +298,52 @@ private slots:
     }
     int clicks = 0;
     if (auto* b = qobject_cast<QAbstractButton*>(target)) QObject::connect(b, &QAbstractButton::pressed, [&] { ++clicks; });
-    const auto items = MenuOpenedBy([&] { QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier); });
+    const auto items = MenuOpenedBy(
+        [&] { QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers)); });
     QVERIFY(items.has_value());
     QVERIFY(items->contains(QStringLiteral("閉じる(&C)\tAlt+F4")));
     QCOMPARE(clicks, 0);
+    dlg.DestroyWindow();
+  }
+
+  // The focused control is ringed 2 px black inside 2 px white, 1 px outside it,
+  // read-only fields included; the ring goes with the focus.
+  void focusRing_data() {
+    QTest::addColumn<int>("id");
+    QTest::newRow("push button 解答") << 1263;
+    QTest::newRow("keypad digit") << 1198;
+    QTest::newRow("radio button ５") << 1003;
+    QTest::newRow("answer field") << 1031;
+    QTest::newRow("read-only number field") << 1013;
+    QTest::newRow("read-only verdict field") << 1042;
+  }
+  void focusRing() {
+    QFETCH(int, id);
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    QWidget* w = DialogTestEnvironment::Window(dlg);
+    QWidget* c = DialogTestEnvironment::Control(dlg, id);
+    const QRect r = c->geometry();
+    // One point of each ring on every side: (offset outside the control, colour).
+    const auto ringAt = [&](const QImage& img, int out) {
+      const QPoint points[] = {{r.center().x(), r.top() - out}, {r.center().x(), r.bottom() + out},
+                               {r.left() - out, r.center().y()}, {r.right() + out, r.center().y()}};
+      QList<QRgb> colours;
+      for (const QPoint& p : points) colours << (img.pixel(p) & 0xFFFFFF);
+      return colours;
+    };
+    const QList<QRgb> black(4, 0x000000), white(4, 0xFFFFFF);
+    c->setFocus();
+    QCOMPARE(Focus(dlg), c);
+    QImage img = w->grab().toImage();
+    for (int out : {2, 3}) QCOMPARE(ringAt(img, out), black);
+    for (int out : {4, 5}) QCOMPARE(ringAt(img, out), white);
+    DialogTestEnvironment::Control(dlg, IDCANCEL)->setFocus();
+    img = w->grab().toImage();
+    for (int out : {2, 3, 4, 5}) {
+      QVERIFY(ringAt(img, out) != black);
+      QVERIFY(ringAt(img, out) != white);
+    }
     dlg.DestroyWindow();
   }
 
