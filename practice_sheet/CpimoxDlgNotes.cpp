@@ -1,7 +1,8 @@
 // The sheet's notes for assistive technologies: what each control of template 102 is,
-// in words a child knows. Each answer names its problem, is labelled by its "７ｘ６＝"
-// (the label before it would be another problem's: a table's labels come before its
-// fields) and tells its mark; each mark field says what it marks.
+// in words a child knows. Each answer names its problem (the label before it would be
+// another problem's "７ｘ６＝": a table's labels come before its fields) and tells its
+// mark; each mark field says what it marks. No label is related to a field: a screen
+// reader would speak the related label in place of the field's name.
 #include <string>
 #include <vector>
 
@@ -21,8 +22,7 @@ std::vector<ControlNote> SheetNotes() {
       const int i = 9 * (t - 2) + (m - 1);
       const int mark = i <= 53 ? 1072 + i : 1081 + i;
       const std::string problem = Wide(t) + "×" + Wide(m);
-      notes.push_back({.id = 1000 + i, .name = problem + "の答え", .resultOf = mark,
-                       .label = Wide(t) + "ｘ" + Wide(m) + "＝"});
+      notes.push_back({.id = 1000 + i, .name = problem + "の答え", .resultOf = mark});
       notes.push_back({.id = mark, .name = problem + "の まるつけ", .resultOf = mark});
     }
   }

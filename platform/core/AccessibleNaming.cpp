@@ -46,14 +46,18 @@ void Join(std::string& out, const std::string& part) {
 }  // namespace
 
 AccessibleNaming::AccessibleNaming(const DialogTemplate& t, const ControlNotes* notes)
-    : m_t(t), m_notes(notes), m_dependents(t.items.size()) {
+    : m_t(t), m_notes(notes), m_dependents(t.items.size()), m_isResult(t.items.size(), false) {
   if (m_notes == nullptr) return;
   for (size_t i = 0; i < t.items.size(); ++i) {
     const ControlNote* n = m_notes->of(t.items[i].id);
     if (n == nullptr || t.items[i].id == -1) continue;
     std::vector<int> reads = readsOf(n->name);
     for (int r : readsOf(n->description)) reads.push_back(r);
-    if (n->resultOf != 0) reads.push_back(itemOf(n->resultOf));
+    if (n->resultOf != 0) {
+      const int r = itemOf(n->resultOf);
+      reads.push_back(r);
+      if (r >= 0) m_isResult[static_cast<size_t>(r)] = true;
+    }
     for (int r : reads)
       if (r >= 0) {
         auto& d = m_dependents[static_cast<size_t>(r)];
@@ -98,6 +102,15 @@ std::string AccessibleNaming::name(int item, const TextOf& textOf) const {
     if (before.kind() == ControlKind::Static) return Caption(before);
   }
   return {};
+}
+
+std::string AccessibleNaming::announcement(int item, const TextOf& textOf) const {
+  if (item < 0 || item >= static_cast<int>(m_t.items.size()) || !isResult(item)) return {};
+  const std::string text = textOf(item);
+  if (text.empty()) return {};
+  std::string out = name(item, textOf);
+  Join(out, m_notes->words(text));
+  return out;
 }
 
 int AccessibleNaming::labelOf(int item) const {

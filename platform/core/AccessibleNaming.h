@@ -29,6 +29,9 @@ public:
 
   std::string name(int item, const TextOf& textOf) const;
   std::string description(int item, const TextOf& textOf) const;
+  bool isResult(int item) const { return m_isResult.at(static_cast<size_t>(item)); }
+  // What is announced when the result `item` shows its present text ("" for none).
+  std::string announcement(int item, const TextOf& textOf) const;
   // The item index of the label that labels `item`, or -1.
   int labelOf(int item) const;
   const std::vector<int>& dependents(int item) const { return m_dependents.at(static_cast<size_t>(item)); }
@@ -43,6 +46,7 @@ private:
   const DialogTemplate& m_t;
   const ControlNotes* m_notes;
   std::vector<std::vector<int>> m_dependents;
+  std::vector<bool> m_isResult;
 };
 
 }  // namespace afx

@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringDecoder>
+#include <QTimer>
+#include <utility>
 #include <QWindow>
 
 #include "AfxConstants.h"
 #include "QtColors.h"
+#include "QtAnnouncer.h"
 #include "QtControlAdapter.h"
 #include "QtDesktopIdentity.h"
 #include "QtDialogWidget.h"
@@ -43,6 +46,7 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
     m_controls.push_back({w, &adapter});
   }
   for (const QtControl& c : m_controls) c.widget->installEventFilter(m_widget.get());
+  m_announcer = new QtAnnouncer(m_widget.get());
   // Qt's focus chain follows the dialog manager's tab order, for Qt's own users of it
   // (assistive technologies); Tab itself goes to the dialog manager.
   QWidget* prev = nullptr;
@@ -75,7 +79,17 @@ void QtDialogWindow::applyAccessibleText(int item) {
 void QtDialogWindow::textChangedOf(int item) {
   // While the controls are being made, the constructor tells every one at the end.
   if (m_controls.size() < m_t.items.size()) return;
-  for (int d : m_manager.rules().naming().dependents(item)) applyAccessibleText(d);
+  const afx::AccessibleNaming& naming = m_manager.rules().naming();
+  for (int d : naming.dependents(item)) applyAccessibleText(d);
+  if (!naming.isResult(item)) return;
+  const std::string said = naming.announcement(item, [this](int i) { return text(i); });
+  if (said.empty()) return;
+  // The results of one handler are told together, once it is done.
+  if (m_announcement.isEmpty())
+    QTimer::singleShot(0, m_widget.get(), [this] { m_announcer->announce(std::exchange(m_announcement, {})); });
+  else
+    m_announcement += QStringLiteral("、");
+  m_announcement += QString::fromStdString(said);
 }
 
 // The widget goes first, while everything its controls may report to is still there.
@@ -123,7 +137,8 @@ void QtDialogWindow::setText(int item, std::string_view utf8) {
   m_writing = true;
   c.adapter->setText(c.widget, s);
   m_writing = false;
-  textChangedOf(item);
+  // An edit reports its own changes (editChanged).
+  if (m_t.items[static_cast<size_t>(item)].kind() != afx::ControlKind::Edit) textChangedOf(item);
 }
 
 int QtDialogWindow::check(int item) const {

@@ -20,6 +20,7 @@
 #include "AfxConstants.h"
 #include "QtAccessibleDialog.h"
 #include "QtAccessibleRadio.h"
+#include "QtAnnouncer.h"
 #include "QtColors.h"
 #include "QtDesktopIdentity.h"
 #include "QtDialogWindow.h"
@@ -142,6 +143,7 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   InstallFontSubstitutions();
   QAccessible::installFactory(&QtAccessibleRadio::Factory);
   QAccessible::installFactory(&QtAccessibleDialog::Factory);
+  QAccessible::installFactory(&QtAnnouncer::Factory);
 }
 
 QtWindowBackend::~QtWindowBackend() {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the running practice sheet through AT-SPI, as a screen reader or a switch
-device would: every answer and mark field is named by its problem, labelled by its
-"７ｘ６＝" and tells its mark in words; answers are inserted, deleted and set as text
+device would: every answer and mark field is named by its problem, not by a label
+before it, and tells its mark in words; answers are inserted, deleted and set as text
 and read back with their marks; while the version dialog holds the sheet, none of that reaches the sheet, and
 once it is closed everything works as before; "終了" ends the program.
 
@@ -63,10 +63,10 @@ def main(checks, window):
                 for k in range(rel.get_n_targets())]
 
     # What each field is, before anything is typed: (control, name, labels, description).
-    fields = [(answer(0), "２×１の答え", ["２ｘ１＝"], ""),
-              (answer(1), "２×２の答え", ["２ｘ２＝"], ""),
-              (answer(49), "７×５の答え", ["７ｘ５＝"], ""),
-              (answer(71), "９×９の答え", ["９ｘ９＝"], ""),
+    fields = [(answer(0), "２×１の答え", [], ""),
+              (answer(1), "２×２の答え", [], ""),
+              (answer(49), "７×５の答え", [], ""),
+              (answer(71), "９×９の答え", [], ""),
               (mark(49), "７×５の まるつけ", [], ""),
               (SHEET["IDC_CLEAR_TABLE7"], "クリア7", [], "７のだんを ぜんぶ 消す")]
     for n, name, labels, description in fields:

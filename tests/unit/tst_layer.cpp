@@ -902,6 +902,33 @@ private slots:
     QVERIFY(m.naming().dependents(1).empty());
   }
 
+  // A result is announced with its name and the words of its text; an emptied result
+  // and a control that is no result are not.
+  void resultsAreAnnounced_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a result in words") << 1 << "○" << "２×１の まるつけ せいかい";
+    QTest::newRow("a result without words") << 1 << "?" << "２×１の まるつけ ?";
+    QTest::newRow("an emptied result") << 1 << "" << "";
+    QTest::newRow("the answer, no result") << 0 << "2" << "";
+  }
+  void resultsAreAnnounced() {
+    QFETCH(int, item);
+    QFETCH(QString, text);
+    QFETCH(QString, said);
+    afx::DialogTemplate t;
+    for (int id : {100, 101}) t.items.push_back(Item(kEdit, WS_TABSTOP, id));
+    const afx::ControlNotes notes(9006,
+                                  {{.id = 100, .name = "２×１の答え", .resultOf = 101},
+                                   {.id = 101, .name = "２×１の まるつけ", .resultOf = 101}},
+                                  {{"○", "せいかい"}});
+    const afx::DialogManager m(t, &notes);
+    QVERIFY(m.naming().isResult(1) && !m.naming().isResult(0));
+    const auto textOf = [&](int i) { return i == item ? text.toStdString() : std::string(); };
+    QCOMPARE(QString::fromStdString(m.naming().announcement(item, textOf)), said);
+  }
+
   // The programs' notes are found by their template; a dialog without notes has none.
   void notesAreFoundByTemplate() {
     const afx::ControlNotes a(9004, {{.id = 1, .name = "a"}}, {});
