@@ -77,6 +77,13 @@ def main(checks, window):
     # Insert, delete and set text: each change is marked as typing would mark it.
     insert(control(answer(0)), 0, "2")
     check(bool(wait_for(lambda: text_of(control(mark(0))) == "○")), "2 x 1 = 2 is marked ○")
+
+    def notification():
+        kids = (sheet.get_child_at_index(i) for i in range(sheet.get_child_count()))
+        return next((k.get_name() for k in kids if k.get_role() == Atspi.Role.NOTIFICATION
+                     and k.get_state_set().contains(Atspi.StateType.SHOWING)), None)
+    said = wait_for(notification)
+    check(said == "２×１の まるつけ せいかい", f"the new mark is announced ({said!r})")
     insert(control(answer(1)), 0, "41")
     Atspi.EditableText.delete_text(control(answer(1)), 1, 2)
     check(bool(wait_for(lambda: text_of(control(mark(1))) == "○")),
