@@ -1,6 +1,7 @@
 // DialogManager: the keyboard and grouping rules of dialogs, decided from the template
-// alone. PortableDialogManager applies them to a window for a backend whose platform
-// has no dialog manager of its own; a platform's own dialog manager keeps the same rules.
+// and the program's notes on its controls (ControlNotes). PortableDialogManager
+// applies them to a window for a backend whose platform has no dialog manager of its
+// own; a platform's own dialog manager keeps the same rules.
 //  - The tab order is the template order over controls with WS_TABSTOP.
 //  - Labels, group boxes and pictures never take the focus: they are part of the
 //    dialog's face, and a click on them is a click on the dialog.
