@@ -115,6 +115,12 @@ def main(checks, window):
           f"verdict 6 reads 正 ({text_of(control(mark6))!r})")
     marks = [text_of(c) for c in line("IDC_MARK")]
     check(marks == ["誤"] * 5 + ["正"] + ["誤"] * 3, f"verdicts {' '.join(marks)}")
+    # The nine verdicts are announced together, each with its problem.
+    def told():
+        kids = (dialog.get_child_at_index(i) for i in range(dialog.get_child_count()))
+        return [k.get_name() for k in kids if k.get_role() == Atspi.Role.NOTIFICATION]
+    want = "、".join(f"7×{chr(0xFF10 + r)}の 答えあわせ {'せいかい' if r == 6 else 'まちがい'}" for r in range(1, 10))
+    check(bool(wait_for(lambda: told() == [want])), f"the verdicts are announced together ({told()})")
     # The answer carries its problem and its verdict.
     heard = [(control(answer6).get_name(), control(answer6).get_description()),
              (control(DRILL["IDC_ANSWER1"]).get_name(), control(DRILL["IDC_ANSWER1"]).get_description())]
