@@ -28,6 +28,7 @@ test_pkgs=(
   python3 locales
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  orca speech-dispatcher
   desktop-file-utils appstream dpkg-dev file lintian
   weston
   fonts-noto-color-emoji

@@ -2,6 +2,7 @@
 #include "CDialog.h"
 
 #include "CWinApp.h"
+#include "ControlNotes.h"
 #include "Module.h"
 #include "ResourceApi.h"
 #include "SystemApi.h"
@@ -28,7 +29,8 @@ bool CDialog::CreateFromTemplate() {
   auto parsed = afx::DialogTemplate::Parse(res->data);
   if (!parsed) return false;
   m_template = std::make_unique<afx::DialogTemplate>(std::move(*parsed));
-  m_rules = std::make_unique<afx::DialogManager>(*m_template);
+  // The program's notes on the template's controls, for assistive technologies.
+  m_rules = std::make_unique<afx::DialogManager>(*m_template, afx::ControlNotes::For(m_nIDTemplate));
 
   // A dialog without a parent is owned by the application's main window, if any.
   CWnd* owner = m_pParentWnd;

@@ -1,18 +1,45 @@
 // DialogManager: tab order, control groups, radio exclusivity and Enter/Esc commands.
 #include "DialogManager.h"
 
+#include <algorithm>
+
 #include "AfxConstants.h"
 
 namespace afx {
 
-DialogManager::DialogManager(const DialogTemplate& t) : m_t(t) {
+DialogManager::DialogManager(const DialogTemplate& t, const ControlNotes* notes) : m_t(t), m_naming(t, notes) {
   int group = -1;
+  std::vector<bool> shares;  // per group: the notes ask for a tab stop, the template has none
   for (size_t i = 0; i < t.items.size(); ++i) {
     const auto& item = t.items[i];
-    if (i == 0 || item.group()) ++group;
+    if (i == 0 || item.group()) {
+      ++group;
+      m_sharedRadioStops.emplace_back();
+      shares.push_back(false);
+    }
     m_group.push_back(group);
     if (item.tabStop()) m_tabOrder.push_back(static_cast<int>(i));
+    if (item.kind() != ControlKind::AutoRadio) continue;
+    m_sharedRadioStops.back().push_back(static_cast<int>(i));
+    const ControlNote* note = (notes == nullptr || item.id == -1) ? nullptr : notes->of(item.id);
+    if (note != nullptr && note->groupTabStop) shares.back() = true;
   }
+  for (size_t g = 0; g < m_sharedRadioStops.size(); ++g) {
+    auto& radios = m_sharedRadioStops[g];
+    const bool ownStop = std::any_of(radios.begin(), radios.end(),
+                                     [&](int r) { return t.items[static_cast<size_t>(r)].tabStop(); });
+    if (!shares[g] || ownStop) radios.clear();
+  }
+}
+
+bool DialogManager::isTabStop(int itemIndex, const std::function<bool(int)>& isChecked) const {
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(m_t.items.size())) return false;
+  if (m_t.items[static_cast<size_t>(itemIndex)].tabStop()) return true;
+  const auto& radios = m_sharedRadioStops[static_cast<size_t>(groupOf(itemIndex))];
+  if (std::find(radios.begin(), radios.end(), itemIndex) == radios.end()) return false;
+  for (int r : radios)
+    if (isChecked(r)) return r == itemIndex;
+  return radios.front() == itemIndex;
 }
 
 std::vector<int> DialogManager::radiosToUncheck(int itemIndex) const {

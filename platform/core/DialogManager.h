@@ -1,6 +1,7 @@
 // DialogManager: the keyboard and grouping rules of dialogs, decided from the template
-// alone. PortableDialogManager applies them to a window for a backend whose platform
-// has no dialog manager of its own; a platform's own dialog manager keeps the same rules.
+// and the program's notes on its controls (ControlNotes). PortableDialogManager
+// applies them to a window for a backend whose platform has no dialog manager of its
+// own; a platform's own dialog manager keeps the same rules.
 //  - The tab order is the template order over controls with WS_TABSTOP.
 //  - Labels, group boxes and pictures never take the focus: they are part of the
 //    dialog's face, and a click on them is a click on the dialog.
@@ -17,20 +18,34 @@
 //    controls). When the control reached is an automatic radio button that is not yet
 //    checked, it is clicked as by the mouse: it becomes the checked one of its group and
 //    its click notification is sent.
+//  - A group of automatic radio buttons that the program's notes give a tab stop
+//    (ControlNote::groupTabStop; none of them has one in the template) has one tab
+//    stop: the checked one, or the first of the group when none is checked. Tab
+//    reaches the group there, as it reaches a radio group on the platform; the arrows
+//    then move within it.
+//  - What assistive technologies call each control is AccessibleNaming's rule, with
+//    the program's notes for the template.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "AccessibleNaming.h"
+#include "ControlNotes.h"
 #include "DialogTemplate.h"
 
 namespace afx {
 
 class DialogManager {
 public:
-  explicit DialogManager(const DialogTemplate& t);
+  explicit DialogManager(const DialogTemplate& t, const ControlNotes* notes = nullptr);
 
-  const std::vector<int>& tabOrder() const { return m_tabOrder; }  // item indexes
+  // Item indexes of the template's own tab stops.
+  const std::vector<int>& tabOrder() const { return m_tabOrder; }
+  // The control is a tab stop now: its own WS_TABSTOP, or the radio rule above
+  // (`isChecked(item)`: its check).
+  bool isTabStop(int itemIndex, const std::function<bool(int)>& isChecked) const;
+  const AccessibleNaming& naming() const { return m_naming; }
   int groupOf(int itemIndex) const { return m_group.at(static_cast<size_t>(itemIndex)); }
   // Item indexes of the automatic radio buttons to uncheck when `itemIndex` is clicked.
   std::vector<int> radiosToUncheck(int itemIndex) const;
@@ -59,6 +74,9 @@ private:
   const DialogTemplate& m_t;
   std::vector<int> m_tabOrder;
   std::vector<int> m_group;
+  // Per group: its automatic radio buttons, when they share a tab stop (else empty).
+  std::vector<std::vector<int>> m_sharedRadioStops;
+  AccessibleNaming m_naming;
 };
 
 }  // namespace afx

@@ -54,9 +54,10 @@ bool PortableDialogManager::tab(bool forward, int from) {
   const int n = static_cast<int>(m_t.items.size());
   if (n == 0) return false;
   const int start = (from >= 0 && from < n) ? from : (forward ? n - 1 : 0);
+  const auto checked = [this](int i) { return isChecked(i); };
   for (int step = 1; step <= n; ++step) {
     const int i = ((forward ? start + step : start - step) % n + n) % n;
-    if (m_t.items[static_cast<size_t>(i)].tabStop() && m_rules.takesFocus(i) && m_window.controlAvailable(i)) {
+    if (m_rules.isTabStop(i, checked) && m_rules.takesFocus(i) && m_window.controlAvailable(i)) {
       m_window.setFocusItem(i, forward ? FocusMove::Forward : FocusMove::Backward);
       return true;
     }
@@ -68,13 +69,15 @@ bool PortableDialogManager::arrow(bool forward, int from) {
   if (from < 0 || m_rules.takesArrowKeys(from)) return false;
   const auto move = m_rules.arrowMove(
       from, forward, [this](int i) { return m_window.controlAvailable(i); },
-      [this](int i) { return m_window.check(i) == BST_CHECKED; });
+      [this](int i) { return isChecked(i); });
   if (move.target >= 0) {
     m_window.setFocusItem(move.target, forward ? FocusMove::Forward : FocusMove::Backward);
     if (move.click) click(move.target);
   }
   return true;
 }
+
+bool PortableDialogManager::isChecked(int item) const { return m_window.check(item) == BST_CHECKED; }
 
 std::vector<MenuItem> PortableDialogManager::systemMenu() const {
   std::vector<MenuItem> menu;

@@ -1,7 +1,8 @@
 // PortableDialogManager: the dialog manager for a window backend whose platform has
 // none of its own (Qt, the browser). It applies DialogManager's rules to one window:
-// the first focus, Tab and Shift+Tab over the tab stops, the arrow keys within a group,
-// automatic radio buttons on a click, Enter, Esc and F1, and the standard system menu.
+// the first focus, Tab and Shift+Tab over the tab stops (a radio group's shared one
+// included), the arrow keys within a group, automatic radio buttons on a click, Enter,
+// Esc and F1, and the standard system menu.
 // A platform with a dialog manager of its own (Win32) keeps these rules itself and
 // does not use this class.
 //
@@ -52,6 +53,7 @@ public:
 private:
   bool tab(bool forward, int from);
   bool arrow(bool forward, int from);
+  bool isChecked(int item) const;
 
   const DialogManager& m_rules;
   const DialogTemplate& m_t;

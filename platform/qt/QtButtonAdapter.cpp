@@ -13,7 +13,7 @@ QWidget* QtButtonAdapter::create(const afx::DialogItem& d, const Context& c) con
   b->setAutoDefault(false);
   b->setDefault(false);
   QObject::connect(b, &QPushButton::clicked, c.parent, [&host = c.host, item = c.item] { host.controlClicked(item); });
-  Describe(b, d, !caption.isEmpty(), c.focus);
+  Describe(b, d, c.focus);
   return b;
 }
 

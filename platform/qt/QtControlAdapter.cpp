@@ -41,15 +41,8 @@ void QtControlAdapter::place(QWidget* w, const afx::DialogItem& d, const Scale& 
   w->setGeometry(r.x, r.y, r.width, r.height);
 }
 
-void QtControlAdapter::Describe(QWidget* w, const afx::DialogItem& d, bool captionNamesIt, Qt::FocusPolicy focus) {
-  const QString number = QString::number(d.id);
-  w->setObjectName(number);
-  if (d.id != -1) {
-    // "id 1008": put together directly, one string shared by both names.
-    const QString idName = QLatin1String("id ") + number;
-    if (!captionNamesIt) w->setAccessibleName(idName);
-    w->setAccessibleDescription(idName);
-  }
+void QtControlAdapter::Describe(QWidget* w, const afx::DialogItem& d, Qt::FocusPolicy focus) {
+  w->setObjectName(QString::number(d.id));
   w->setFocusPolicy(focus);
   if (d.style & WS_DISABLED) w->setEnabled(false);
   if (!(d.style & WS_VISIBLE)) w->hide();

@@ -48,9 +48,8 @@ public:
 
 protected:
   ~QtControlAdapter() = default;
-  // The object name (the identifier, by which tests find a control), the names that
-  // assistive technologies find it by, the focus policy and the initial state.
-  // `captionNamesIt`: the caption is its accessible name (Qt takes a button's name from
-  // its text); an edit's text is its content, not its name.
-  static void Describe(QWidget* w, const afx::DialogItem& d, bool captionNamesIt, Qt::FocusPolicy focus);
+  // The object name (the identifier, by which the program's own tests find a
+  // control), the focus policy and the initial state. What assistive technologies call
+  // it is the window's (AccessibleNaming).
+  static void Describe(QWidget* w, const afx::DialogItem& d, Qt::FocusPolicy focus);
 };

@@ -10,6 +10,7 @@
 #include "AfxConstants.h"
 #include "FirstPaintProbe.h"
 #include "QtDialogWindow.h"
+#include "QtFocusRing.h"
 #include "QtIconCache.h"
 #include "X11TextProperty.h"
 
@@ -61,7 +62,8 @@ void QtDialogWidget::closeEvent(QCloseEvent* e) {
 void QtDialogWidget::contextMenuEvent(QContextMenuEvent* e) {
   // A right-click on a control does nothing (a button passes it up to here); on the
   // dialog's background and on the controls that are part of its face (labels, group
-  // boxes, pictures: those that take no focus) it opens the system menu.
+  // boxes, pictures: those that take no focus) it opens the system menu. The keyboard's
+  // requests never get here (systemMenuKey).
   if (e->reason() != QContextMenuEvent::Mouse) return;
   QWidget* hit = childAt(e->pos());
   while (hit != nullptr && hit->parentWidget() != this) hit = hit->parentWidget();
@@ -73,19 +75,34 @@ void QtDialogWidget::contextMenuEvent(QContextMenuEvent* e) {
 bool QtDialogWidget::eventFilter(QObject* watched, QEvent* e) {
   if (systemMenuKey(e)) return true;
   if (e->type() == QEvent::FocusIn) m_dialog.focusArrived(qobject_cast<QWidget*>(watched));
+  // The focus ring moves with the focus.
+  if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+    if (auto* w = qobject_cast<QWidget*>(watched); w != nullptr && w->parentWidget() == this)
+      update(QtFocusRing::Area(w->geometry()));
   if (e->type() == QEvent::KeyPress && arrowKey(watched, static_cast<QKeyEvent*>(e))) return true;
   return QWidget::eventFilter(watched, e);
 }
 
 bool QtDialogWidget::systemMenuKey(QEvent* e) {
-  // Alt+Space opens the system menu wherever the focus is in the dialog, before the
-  // focused control sees the key (a button would take the space as a click). The
-  // shortcut check that comes first is claimed too, so that no shortcut takes the key.
-  if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
-  const auto* ke = static_cast<QKeyEvent*>(e);
-  if (ke->key() != Qt::Key_Space || !(ke->modifiers() & Qt::AltModifier)) return false;
+  // Alt+Space, Shift+F10 and the menu key open the system menu, the menu a right-click
+  // on the dialog's face opens, wherever the focus is in the dialog, before the focused
+  // control sees the key (a button would take the space as a click, an edit would open
+  // its own menu). The shortcut check that comes first is claimed too, so that no
+  // shortcut takes the key; the context-menu request Qt makes of the menu key is taken
+  // as the key itself.
+  const bool keyboardMenu =
+      e->type() == QEvent::ContextMenu && static_cast<QContextMenuEvent*>(e)->reason() != QContextMenuEvent::Mouse;
+  if (!keyboardMenu) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+    const auto* ke = static_cast<QKeyEvent*>(e);
+    const auto mods = ke->modifiers() & ~Qt::KeypadModifier;
+    const bool altSpace = ke->key() == Qt::Key_Space && (mods & Qt::AltModifier);
+    const bool shiftF10 = ke->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
+    const bool menuKey = ke->key() == Qt::Key_Menu && mods == Qt::NoModifier;
+    if (!altSpace && !shiftF10 && !menuKey) return false;
+  }
   e->accept();
-  if (e->type() == QEvent::KeyPress) m_dialog.showSystemMenu(mapToGlobal(QPoint(0, 0)));
+  if (e->type() != QEvent::ShortcutOverride) m_dialog.showSystemMenu(mapToGlobal(QPoint(0, 0)));
   return true;
 }
 
@@ -110,6 +127,11 @@ void QtDialogWidget::paintEvent(QPaintEvent* e) {
   afx::ReportFirstPaint();
   if (!isMinimized()) {
     QWidget::paintEvent(e);
+    QWidget* f = focusWidget();
+    if (f != nullptr && f->parentWidget() == this && f->isVisible() && m_dialog.itemOf(f) >= 0) {
+      QPainter p(this);
+      QtFocusRing::Paint(p, f->geometry());
+    }
     return;
   }
   QPainter p(this);

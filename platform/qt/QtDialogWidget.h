@@ -1,8 +1,9 @@
 // QtDialogWidget: the top-level Qt widget of a QtDialogWindow, parent of its controls.
 // It turns Qt's events into the dialog's: Enter, Esc, F1, Tab and the arrows go to the
 // dialog manager, the close box to the dialog, a right-click on the dialog's face and
-// Alt+Space wherever the focus is open its system menu; it paints the program's picture
-// while minimised.
+// Alt+Space, Shift+F10 or the menu key wherever the focus is open its system menu;
+// it draws the focus ring around the focused control, and paints the program's
+// picture while minimised.
 #pragma once
 
 #include <QWidget>
@@ -34,8 +35,8 @@ protected:
 private:
   // An arrow key on a control, for the dialog manager; true when the key was taken.
   bool arrowKey(QObject* watched, QKeyEvent* ke);
-  // Alt+Space, on a control or the window itself: opens the system menu; true when the
-  // event was taken.
+  // Alt+Space, Shift+F10 or the menu key, on a control or the window itself: opens the
+  // system menu; true when the event was taken.
   bool systemMenuKey(QEvent* e);
 
   QtDialogWindow& m_dialog;

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringDecoder>
+#include <QTimer>
+#include <utility>
 #include <QWindow>
 
 #include "AfxConstants.h"
 #include "ColorLineEdit.h"
 #include "QtColors.h"
+#include "QtAnnouncer.h"
 #include "QtControlAdapter.h"
 #include "QtDesktopIdentity.h"
 #include "QtDialogWidget.h"
@@ -42,6 +47,7 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
     m_controls.push_back({w, &adapter});
   }
   for (const QtControl& c : m_controls) c.widget->installEventFilter(m_widget.get());
+  m_announcer = new QtAnnouncer(m_widget.get());
   // Qt's focus chain follows the dialog manager's tab order, for Qt's own users of it
   // (assistive technologies); Tab itself goes to the dialog manager.
   QWidget* prev = nullptr;
@@ -52,6 +58,39 @@ QtDialogWindow::QtDialogWindow(const afx::DialogTemplate& t, const afx::DialogMa
   }
   m_layout.layOut();
   applyControlColors();
+  for (int item = 0; item < static_cast<int>(m_controls.size()); ++item) {
+    applyAccessibleText(item);
+    // Qt relates a control to the label whose buddy it is.
+    const int label = rules.naming().labelOf(item);
+    if (auto* l = label >= 0 ? qobject_cast<QLabel*>(control(label)) : nullptr) l->setBuddy(control(item));
+  }
+}
+
+void QtDialogWindow::applyAccessibleText(int item) {
+  const afx::AccessibleNaming& naming = m_manager.rules().naming();
+  const auto textOf = [this](int i) { return text(i); };
+  QWidget* w = control(item);
+  const QString name = QString::fromStdString(naming.name(item, textOf));
+  const QString description = QString::fromStdString(naming.description(item, textOf));
+  // Set only when changed: each change is an event to every assistive technology.
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
+void QtDialogWindow::textChangedOf(int item) {
+  // While the controls are being made, the constructor tells every one at the end.
+  if (m_controls.size() < m_t.items.size()) return;
+  const afx::AccessibleNaming& naming = m_manager.rules().naming();
+  for (int d : naming.dependents(item)) applyAccessibleText(d);
+  if (!naming.isResult(item)) return;
+  const std::string said = naming.announcement(item, [this](int i) { return text(i); });
+  if (said.empty()) return;
+  // The results of one handler are told together, once it is done.
+  if (m_announcement.isEmpty())
+    QTimer::singleShot(0, m_widget.get(), [this] { m_announcer->announce(std::exchange(m_announcement, {})); });
+  else
+    m_announcement += QStringLiteral("、");
+  m_announcement += QString::fromStdString(said);
 }
 
 // The widget goes first, while everything its controls may report to is still there.
@@ -99,6 +138,8 @@ void QtDialogWindow::setText(int item, std::string_view utf8) {
   m_writing = true;
   c.adapter->setText(c.widget, s);
   m_writing = false;
+  // An edit reports its own changes (editChanged).
+  if (m_t.items[static_cast<size_t>(item)].kind() != afx::ControlKind::Edit) textChangedOf(item);
 }
 
 int QtDialogWindow::check(int item) const {
@@ -127,6 +168,7 @@ void QtDialogWindow::editChanged(int item, ColorLineEdit& edit) {
     return;
   }
   accepted = edit.text();
+  textChangedOf(item);
   m_events.OnEditChanged(item);
 }
 

@@ -20,6 +20,7 @@
 class QEventLoop;
 class QPoint;
 class QWidget;
+class QtAnnouncer;
 class QtDialogWidget;
 
 class QtDialogWindow : public afx::NativeWindow, private QtControlHost {
@@ -75,6 +76,10 @@ private:
   void applyDialogColors();
   void applyControlColors();
   Qt::FocusPolicy focusPolicy(int item) const;
+  // The control's name and description for assistive technologies, as the rules give
+  // them now; and again for the controls that read the text of `item`, once it changed.
+  void applyAccessibleText(int item);
+  void textChangedOf(int item);
 
   const afx::DialogTemplate& m_t;
   afx::WindowEvents& m_events;
@@ -89,6 +94,8 @@ private:
   bool m_reverting = false;  // a blocked change is being undone
   int m_focusItem = -1;      // the control that last took the focus while not blocked
   QEventLoop* m_loop = nullptr;
+  QtAnnouncer* m_announcer = nullptr;  // a child of the widget
+  QString m_announcement;              // results not yet told
   int m_result = -1;
   bool m_ending = false;
 };

@@ -23,7 +23,7 @@ QWidget* QtEditAdapter::create(const afx::DialogItem& d, const Context& c) const
     if (!e->applyingFormats()) host.editChanged(item, *e);
   });
   e->setProgramText(QString::fromStdString(d.text));
-  Describe(e, d, false, c.focus);
+  Describe(e, d, c.focus);
   return e;
 }
 

@@ -9,7 +9,7 @@ QWidget* QtGroupBoxAdapter::create(const afx::DialogItem& d, const Context& c) c
   auto* g = new ColorGroupBox(c.parent);
   g->setTitle(caption);
   g->lower();
-  Describe(g, d, !caption.isEmpty(), c.focus);
+  Describe(g, d, c.focus);
   return g;
 }
 

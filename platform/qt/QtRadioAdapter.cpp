@@ -20,7 +20,7 @@ QWidget* QtRadioAdapter::create(const afx::DialogItem& d, const Context& c) cons
     r->setChecked(!on);
     host.controlClicked(item);
   });
-  Describe(r, d, !caption.isEmpty(), c.focus);
+  Describe(r, d, c.focus);
   return r;
 }
 

@@ -19,7 +19,7 @@ QWidget* QtStaticAdapter::create(const afx::DialogItem& d, const Context& c) con
   auto* l = new ColorLabel(caption, c.parent);
   l->setAlignment(StaticAlignment(d.style));
   l->mnemonics = !(d.style & SS_NOPREFIX);
-  Describe(l, d, !caption.isEmpty(), c.focus);
+  Describe(l, d, c.focus);
   return l;
 }
 

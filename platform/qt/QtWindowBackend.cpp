@@ -18,7 +18,9 @@
 #include <QStyleFactory>
 
 #include "AfxConstants.h"
+#include "QtAccessibleDialog.h"
 #include "QtAccessibleRadio.h"
+#include "QtAnnouncer.h"
 #include "QtColors.h"
 #include "QtDesktopIdentity.h"
 #include "QtDialogWindow.h"
@@ -140,6 +142,8 @@ QtWindowBackend::QtWindowBackend(int argc, char** argv) {
   QtDesktopIdentity::Apply();
   InstallFontSubstitutions();
   QAccessible::installFactory(&QtAccessibleRadio::Factory);
+  QAccessible::installFactory(&QtAccessibleDialog::Factory);
+  QAccessible::installFactory(&QtAnnouncer::Factory);
 }
 
 QtWindowBackend::~QtWindowBackend() {

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Drives the running voice drill through AT-SPI only, as a screen reader or a switch
-device would: every usable control is found by its identifier ("id <n>" in its
-description) and named by its caption; the table radio "７", the digits "４" and "２"
-of line 6 and "解答" are pressed by their actions; the verdicts are read back as text;
-"終了" ends the program.
+device would: every usable control is found by its identifier where the template
+places it, named by its caption or, for an edit, by its problem, and described by its
+line or table, never by a number; the table radio "７", the digits "４" and "２" of
+line 6 and "解答" are pressed by their actions; the verdicts are read back as text and
+heard in the answers' descriptions; "終了" ends the program.
 
     a11y_drill.py WINDOW   (run by a11y.py: the X window of the running pimo, whose
                             session bus this process has)
@@ -29,7 +30,7 @@ def main(checks, window):
         checks.fail("pimo's dialog never appeared on the AT-SPI bus "
                     "(is the session bus running, and the accessibility bus reachable?)")
 
-    controls = controls_of(dialog)
+    controls = controls_of(dialog, Dialog.drill(Window(window)))
     usable = sum(1 for i in range(dialog.get_child_count())
                  if dialog.get_child_at_index(i).get_role() in
                  {Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON,
@@ -40,7 +41,13 @@ def main(checks, window):
     twice = [n for n, accs in controls.items() if len(accs) > 1]
     check(not twice, f"identifiers are unique (repeated: {twice[:5]})")
     identified = sum(len(a) for a in controls.values())
-    check(identified == usable, f"{identified} of {usable} usable controls carry their identifier")
+    check(identified == usable, f"{identified} of {usable} usable controls lie at their template places")
+    numeric = [(n, a.get_name(), a.get_description()) for n, accs in controls.items() for a in accs
+               if any(str(n) in (t or "") or (t or "").startswith("id ")
+                      for t in (a.get_name(), a.get_description()))]
+    check(not numeric, f"no name or description is an identifier ({numeric[:3]})")
+    role = dialog.get_role()
+    check(role == Atspi.Role.DIALOG, f"the drill is announced as a dialog ({dialog.get_role_name()})")
 
     def control(n):
         return controls[n][0]
@@ -57,11 +64,24 @@ def main(checks, window):
              (DRILL["IDC_DIGIT6_4"], {Atspi.Role.PUSH_BUTTON}, "４"),
              (judge, {Atspi.Role.PUSH_BUTTON}, "解答"),
              (DRILL["IDC_PRACTICE_SHEET"], {Atspi.Role.PUSH_BUTTON}, "九九練習問題"),
-             (mark6, {Atspi.Role.TEXT, Atspi.Role.ENTRY}, f"id {mark6}")]
+             (mark6, {Atspi.Role.TEXT, Atspi.Role.ENTRY}, "0×６の 答えあわせ")]
     for n, roles, name in kinds:
         acc = control(n)
         check(acc.get_role() in roles and acc.get_name() == name,
               f"control {n} is {acc.get_role_name()} named {acc.get_name()!r} (want {name!r})")
+
+    # What each control is for: its line, its table, which of two like numerals.
+    described = [(table7, "７のだん"), (DRILL["IDC_TABLE1"], "１のだん"),
+                 (DRILL["IDC_DIGIT6_4"], "６ばんめの 答えに ４を 書く"),
+                 (DRILL["IDC_DIGIT1_0"], "１ばんめの 答えに ０を 書く"),
+                 (DRILL["IDC_CLEAR6"], "６ばんめの 答えを 消す"),
+                 (answer6, "６ばんめ"), (mark6, "６ばんめ")]
+    for n, description in described:
+        got = control(n).get_description()
+        check(got == description, f"control {n} is described {got!r} (want {description!r})")
+    numerals = [control(DRILL[f"IDC_NUMERAL{k}"]).get_description()
+                for k in ("4L", "4R", "7L", "7R", "9L", "9R")]
+    check(len(set(numerals)) == 6, f"like numerals are told apart ({numerals})")
 
     # The table radios are announced as what they are, labelled by their group box.
     labels = []
@@ -95,6 +115,17 @@ def main(checks, window):
           f"verdict 6 reads 正 ({text_of(control(mark6))!r})")
     marks = [text_of(c) for c in line("IDC_MARK")]
     check(marks == ["誤"] * 5 + ["正"] + ["誤"] * 3, f"verdicts {' '.join(marks)}")
+    # The nine verdicts are announced together, each with its problem.
+    def told():
+        kids = (dialog.get_child_at_index(i) for i in range(dialog.get_child_count()))
+        return [k.get_name() for k in kids if k.get_role() == Atspi.Role.NOTIFICATION]
+    want = "、".join(f"7×{chr(0xFF10 + r)}の 答えあわせ {'せいかい' if r == 6 else 'まちがい'}" for r in range(1, 10))
+    check(bool(wait_for(lambda: told() == [want])), f"the verdicts are announced together ({told()})")
+    # The answer carries its problem and its verdict.
+    heard = [(control(answer6).get_name(), control(answer6).get_description()),
+             (control(DRILL["IDC_ANSWER1"]).get_name(), control(DRILL["IDC_ANSWER1"]).get_description())]
+    check(heard == [("7×６の答え", "６ばんめ せいかい"), ("7×１の答え", "１ばんめ まちがい")],
+          f"the answers tell their problems and verdicts ({heard})")
 
     # A modal message box blocks the drill for AT-SPI as for the mouse. There is no
     # sound server: the numeral "１" fails and its handler shows the box. It is

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Drives the running practice sheet through AT-SPI, as a screen reader or a switch
-device would: answers are inserted, deleted and set as text and read back with their
-marks; while the version dialog holds the sheet, none of that reaches the sheet, and
+device would: every answer and mark field is named by its problem, not by a label
+before it, and tells its mark in words; answers are inserted, deleted and set as text
+and read back with their marks; while the version dialog holds the sheet, none of that reaches the sheet, and
 once it is closed everything works as before; "終了" ends the program.
 
     a11y_sheet.py WINDOW   (run by a11y.py: the X window of the running pimox, whose
@@ -44,7 +45,7 @@ def main(checks, window):
     sheet = wait_for(lambda: find_window("pimox", SHEET_TITLE), 20)
     if sheet is None:
         checks.fail("the sheet never appeared on the AT-SPI bus")
-    controls = controls_of(sheet)
+    controls = controls_of(sheet, Dialog.sheet(Window(window)))
 
     def control(n):
         return controls[n][0]
@@ -52,9 +53,37 @@ def main(checks, window):
     def texts(ids):
         return [text_of(control(n)) for n in ids]
 
+    check(sheet.get_role() == Atspi.Role.DIALOG, f"the sheet is announced as a dialog ({sheet.get_role_name()})")
+    found = sum(len(a) for a in controls.values())
+    check(found == 72 * 2 + 8 + 1, f"{found} controls lie at their template places")
+
+    def labels_of(acc):
+        return [rel.get_target(k).get_name() for rel in acc.get_relation_set()
+                if rel.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                for k in range(rel.get_n_targets())]
+
+    # What each field is, before anything is typed: (control, name, labels, description).
+    fields = [(answer(0), "２×１の答え", [], ""),
+              (answer(1), "２×２の答え", [], ""),
+              (answer(49), "７×５の答え", [], ""),
+              (answer(71), "９×９の答え", [], ""),
+              (mark(49), "７×５の まるつけ", [], ""),
+              (SHEET["IDC_CLEAR_TABLE7"], "クリア7", [], "７のだんを ぜんぶ 消す")]
+    for n, name, labels, description in fields:
+        acc = control(n)
+        got = (acc.get_name(), labels_of(acc), acc.get_description())
+        check(got == (name, labels, description), f"control {n} is {got} (want {(name, labels, description)})")
+
     # Insert, delete and set text: each change is marked as typing would mark it.
     insert(control(answer(0)), 0, "2")
     check(bool(wait_for(lambda: text_of(control(mark(0))) == "○")), "2 x 1 = 2 is marked ○")
+
+    def notification():
+        kids = (sheet.get_child_at_index(i) for i in range(sheet.get_child_count()))
+        return next((k.get_name() for k in kids if k.get_role() == Atspi.Role.NOTIFICATION
+                     and k.get_state_set().contains(Atspi.StateType.SHOWING)), None)
+    said = wait_for(notification)
+    check(said == "２×１の まるつけ せいかい", f"the new mark is announced ({said!r})")
     insert(control(answer(1)), 0, "41")
     Atspi.EditableText.delete_text(control(answer(1)), 1, 2)
     check(bool(wait_for(lambda: text_of(control(mark(1))) == "○")),
@@ -62,6 +91,9 @@ def main(checks, window):
     Atspi.EditableText.set_text_contents(control(answer(71)), "８１")
     check(bool(wait_for(lambda: text_of(control(mark(71))) == "×")),
           "9 x 9 = ８１ (full-width) is marked ×")
+    # The mark is told in words, on the answer and on the mark field.
+    told = [control(n).get_description() for n in (answer(0), mark(0), answer(71), mark(71), answer(2))]
+    check(told == ["せいかい", "せいかい", "まちがい", "まちがい", ""], f"the marks are told in words ({told})")
 
     # The version dialog, from the system menu (a right-click on the sheet's background,
     # then its last item): its own modal loop holds the sheet.
@@ -69,6 +101,11 @@ def main(checks, window):
     xinput.xdotool("key", "--delay", "100", "Up", "Return")
     about = wait_for(lambda: find_window("pimox", ABOUT), 30)
     check(about is not None, "the version dialog is up")
+    if about is not None:
+        texts_read = sorted(c.get_name() for c in (about.get_child_at_index(i) for i in range(about.get_child_count()))
+                            if c.get_role() == Atspi.Role.LABEL)
+        check(about.get_role() == Atspi.Role.DIALOG and "pimox Version 1.0" in texts_read,
+              f"the version dialog is a dialog ({about.get_role_name()}) showing its texts ({texts_read})")
     if about is not None:
         watched = [answer(i) for i in (0, 1, 2, 71)] + [mark(i) for i in (0, 1, 2, 71)]
         before = texts(watched)

@@ -1,10 +1,12 @@
 """atspi: a program's dialogs and controls as AT-SPI shows them (run with
 /usr/bin/python3 inside a Session(bus=True), the program started with
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). Controls are found by identifier: Qt's bridge
-carries "id <n>" in their description.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). Controls are found by identifier where their
+template places them: names and descriptions are the child's words, never numbers.
 
     find_window(app_name, title)   the app's top-level accessible of that name, or None
-    controls_of(window)            {identifier: [accessible, …]} of its usable controls
+    controls_of(window, dialog)    {identifier: [accessible, …]} of its usable controls,
+                                   each the template control (dialog: harness.dialog's
+                                   Dialog of that window) whose top left it lies at
     text_of(acc), focused(acc), descendants(acc)
     press(acc)                     its activating action ("Press", or "Toggle")
     press_last(acc)                the same for a control that ends the program
@@ -56,16 +58,23 @@ def find_window(app_name, title):
     return None
 
 
-def controls_of(window):
-    """The window's usable controls by identifier ("id <n>" in their description)."""
+# How far (pixels) a control's top left may lie from where its template rectangle
+# puts it: the layer and the harness may round a unit differently.
+PLACE_SLACK = 2
+
+
+def controls_of(window, dialog):
+    """The window's usable controls by identifier, found at their template places."""
+    places = [(dialog.units.rect(rect)[:2], ident) for ident, _, rect in dialog.template.controls]
     controls = {}
     for i in range(window.get_child_count()):
         acc = window.get_child_at_index(i)
         if acc.get_role() not in USABLE_ROLES:
             continue
-        desc = acc.get_description() or ""
-        if desc.startswith("id "):
-            controls.setdefault(int(desc[3:]), []).append(acc)
+        e = Atspi.Component.get_extents(acc, Atspi.CoordType.WINDOW)
+        distance, ident = min((abs(x - e.x) + abs(y - e.y), ident) for (x, y), ident in places)
+        if distance <= PLACE_SLACK:
+            controls.setdefault(ident, []).append(acc)
     return controls
 
 

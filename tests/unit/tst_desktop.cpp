@@ -186,10 +186,48 @@ private slots:
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
     QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1034));
     QCOMPARE(qobject_cast<QLineEdit*>(Focus(dlg))->cursorPosition(), 1);
-    // Tab keeps the tab order.
+    // Tab keeps the tab order, the table choice included at its checked radio button.
     quit->setFocus();
     QTest::keyClick(Focus(dlg), Qt::Key_Tab);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1000));
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab);
     QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1008));
+    dlg.DestroyWindow();
+  }
+
+  // Tab reaches each group of table radio buttons at its checked one, or at its first
+  // when none is checked ("１" is a group of its own), and Shift+Tab comes back to it;
+  // the tab stop chooses no table.
+  void tabReachesTheTableChoice_data() {
+    QTest::addColumn<int>("chosen");  // the radio button clicked first, 0 for none
+    QTest::addColumn<int>("from");    // the control before the group
+    QTest::addColumn<int>("stop");    // the radio button Tab reaches
+    QTest::addColumn<int>("after");   // the control after it
+    QTest::newRow("２ to ９, none chosen") << 0 << IDCANCEL << 1000 << 1008;
+    QTest::newRow("２ to ９, ５ chosen") << 1003 << IDCANCEL << 1003 << 1008;
+    QTest::newRow("２ to ９, ９ chosen") << 1007 << IDCANCEL << 1007 << 1008;
+    QTest::newRow("２ to ９, １ chosen") << 1036 << IDCANCEL << 1000 << 1008;
+    QTest::newRow("１, none chosen") << 0 << 1262 << 1036 << 1037;
+    QTest::newRow("１, ７ chosen") << 1005 << 1262 << 1036 << 1037;
+  }
+  void tabReachesTheTableChoice() {
+    QFETCH(int, chosen);
+    QFETCH(int, from);
+    QFETCH(int, stop);
+    QFETCH(int, after);
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    if (chosen) QTest::mouseClick(DialogTestEnvironment::Control(dlg, chosen), Qt::LeftButton);
+    const QString table = Text(dlg, 1008);
+    DialogTestEnvironment::Control(dlg, from)->setFocus();
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, stop));
+    QCOMPARE(Checked(dlg, stop), stop == chosen);
+    QCOMPARE(Text(dlg, 1008), table);
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, after));
+    QTest::keyClick(Focus(dlg), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, stop));
     dlg.DestroyWindow();
   }
 
@@ -223,17 +261,31 @@ private slots:
     dlg.DestroyWindow();
   }
 
-  // Alt+Space opens the system menu wherever the focus is, and the focused control does
-  // not see the key (a button would take the space as a click).
-  void altSpace_data() {
+  // Alt+Space, Shift+F10 and the menu key open the system menu wherever the focus is,
+  // and the focused control does not see the key (a button would take the space as a
+  // click, an edit would open its own menu).
+  void systemMenuKeys_data() {
     QTest::addColumn<int>("id");  // 0: no control has the focus
-    QTest::newRow("push button 解答") << 1263;
-    QTest::newRow("radio button ５") << 1003;
-    QTest::newRow("answer field") << 1026;
-    QTest::newRow("the window itself") << 0;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const struct {
+      const char* name;
+      int key, modifiers;
+    } keys[] = {{"Alt+Space", Qt::Key_Space, Qt::AltModifier},
+                {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+                {"menu key", Qt::Key_Menu, Qt::NoModifier}};
+    const struct {
+      const char* name;
+      int id;
+    } targets[] = {{"push button 解答", 1263}, {"radio button ５", 1003}, {"answer field", 1026},
+                   {"verdict field", 1042}, {"the window itself", 0}};
+    for (const auto& k : keys)
+      for (const auto& t : targets) QTest::addRow("%s on %s", k.name, t.name) << t.id << k.key << k.modifiers;
   }
-  void altSpace() {
+  void systemMenuKeys() {
     QFETCH(int, id);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     CpimoDlg dlg;
     QVERIFY(dlg.Create());
     QWidget* w = DialogTestEnvironment::Window(dlg);
@@ -246,10 +298,52 @@ private slots:
     }
     int clicks = 0;
     if (auto* b = qobject_cast<QAbstractButton*>(target)) QObject::connect(b, &QAbstractButton::pressed, [&] { ++clicks; });
-    const auto items = MenuOpenedBy([&] { QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier); });
+    const auto items = MenuOpenedBy(
+        [&] { QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers)); });
     QVERIFY(items.has_value());
     QVERIFY(items->contains(QStringLiteral("閉じる(&C)\tAlt+F4")));
     QCOMPARE(clicks, 0);
+    dlg.DestroyWindow();
+  }
+
+  // The focused control is ringed 2 px black inside 2 px white, 1 px outside it,
+  // read-only fields included; the ring goes with the focus.
+  void focusRing_data() {
+    QTest::addColumn<int>("id");
+    QTest::newRow("push button 解答") << 1263;
+    QTest::newRow("keypad digit") << 1198;
+    QTest::newRow("radio button ５") << 1003;
+    QTest::newRow("answer field") << 1031;
+    QTest::newRow("read-only number field") << 1013;
+    QTest::newRow("read-only verdict field") << 1042;
+  }
+  void focusRing() {
+    QFETCH(int, id);
+    CpimoDlg dlg;
+    QVERIFY(dlg.Create());
+    QWidget* w = DialogTestEnvironment::Window(dlg);
+    QWidget* c = DialogTestEnvironment::Control(dlg, id);
+    const QRect r = c->geometry();
+    // One point of each ring on every side: (offset outside the control, colour).
+    const auto ringAt = [&](const QImage& img, int out) {
+      const QPoint points[] = {{r.center().x(), r.top() - out}, {r.center().x(), r.bottom() + out},
+                               {r.left() - out, r.center().y()}, {r.right() + out, r.center().y()}};
+      QList<QRgb> colours;
+      for (const QPoint& p : points) colours << (img.pixel(p) & 0xFFFFFF);
+      return colours;
+    };
+    const QList<QRgb> black(4, 0x000000), white(4, 0xFFFFFF);
+    c->setFocus();
+    QCOMPARE(Focus(dlg), c);
+    QImage img = w->grab().toImage();
+    for (int out : {2, 3}) QCOMPARE(ringAt(img, out), black);
+    for (int out : {4, 5}) QCOMPARE(ringAt(img, out), white);
+    DialogTestEnvironment::Control(dlg, IDCANCEL)->setFocus();
+    img = w->grab().toImage();
+    for (int out : {2, 3, 4, 5}) {
+      QVERIFY(ringAt(img, out) != black);
+      QVERIFY(ringAt(img, out) != white);
+    }
     dlg.DestroyWindow();
   }
 

@@ -792,6 +792,151 @@ private slots:
     for (size_t k = 1; k < m.tabOrder().size(); ++k) QVERIFY(m.tabOrder()[k - 1] < m.tabOrder()[k]);
   }
 
+  // The tab stop a radio group shares when the program's notes ask for one, on the
+  // fixture: (notes on, checked radio) -> the radios that are tab stops now.
+  void sharedRadioTabStop_data() {
+    QTest::addColumn<std::vector<int>>("noted");  // identifiers noted groupTabStop
+    QTest::addColumn<int>("checked");              // item index, -1 for none
+    QTest::addColumn<std::vector<int>>("stops");   // item indexes among the radios 1, 2, 3, 6, 8, 9
+    QTest::newRow("no notes: the template's stops only") << std::vector<int>{} << -1 << std::vector<int>{};
+    QTest::newRow("group of 20, 21: the first") << std::vector<int>{21} << -1 << std::vector<int>{1};
+    QTest::newRow("group of 20, 21: the checked one") << std::vector<int>{20} << 2 << std::vector<int>{2};
+    QTest::newRow("the plain radio 22 never") << std::vector<int>{22} << -1 << std::vector<int>{};
+    QTest::newRow("two groups, one checked") << std::vector<int>{20, 26} << 9 << std::vector<int>{1, 9};
+    QTest::newRow("a check elsewhere leaves the first") << std::vector<int>{25} << 2 << std::vector<int>{8};
+  }
+  void sharedRadioTabStop() {
+    QFETCH(std::vector<int>, noted);
+    QFETCH(int, checked);
+    QFETCH(std::vector<int>, stops);
+    const afx::DialogTemplate t = Fixture(true);
+    std::vector<afx::ControlNote> list;
+    for (int id : noted) list.push_back({.id = id, .groupTabStop = true});
+    const afx::ControlNotes notes(9001, list, {});
+    const afx::DialogManager m(t, &notes);
+    std::vector<int> got;
+    for (int i : {1, 2, 3, 6, 8, 9})
+      if (m.isTabStop(i, [&](int r) { return r == checked; })) got.push_back(i);
+    QCOMPARE(got, stops);
+    // The template's own stops stay.
+    for (int i : m.tabOrder()) QVERIFY(m.isTabStop(i, [](int) { return false; }));
+  }
+
+  // What assistive technologies call each control: (template, notes) -> name,
+  // description and label of the last item. Items are "kind:caption", notes as below.
+  void accessibleNaming_data() {
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("note");  // name|description|resultOf|label on the last item, or empty
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("label");  // the caption of the label related, or empty
+    const auto row = [](const char* n, QStringList items, const char* note, const char* name, const char* desc,
+                        const char* label) {
+      QTest::newRow(n) << items << QString::fromUtf8(note) << QString::fromUtf8(name) << QString::fromUtf8(desc)
+                       << QString::fromUtf8(label);
+    };
+    row("a button's caption", {"push:解答"}, "", "解答", "", "");
+    row("mnemonic marks dropped", {"push:バージョン(&A)"}, "", "バージョン(A)", "", "");
+    row("a literal ampersand", {"push:A&&B"}, "", "A&B", "", "");
+    row("an edit: the label before it", {"static:名前(&N):", "edit:"}, "", "名前(N):", "", "名前(&N):");
+    row("an edit after an edit: nothing", {"static:名前:", "edit:", "edit:"}, "", "", "", "");
+    row("an edit after a button: nothing", {"push:OK", "edit:"}, "", "", "", "");
+    row("the first item, an edit: nothing", {"edit:"}, "", "", "", "");
+    row("the note names it", {"static:名前:", "edit:"}, "２×１の答え|||", "２×１の答え", "", "");
+    row("the note's label", {"static:２ｘ１＝", "static:２ｘ２＝", "edit:"}, "||0|２ｘ１＝", "２ｘ２＝", "",
+        "２ｘ１＝");
+    row("a note without a name keeps the caption", {"push:Ｃ"}, "|６ばんめの 答えを 消す||", "Ｃ",
+        "６ばんめの 答えを 消す", "");
+    row("another control's text in the name", {"edit:7", "edit:"}, "{100}×６の答え|||", "7×６の答え", "", "");
+    row("an unknown control reads as nothing", {"edit:7", "edit:"}, "{555}×６|||", "×６", "", "");
+    row("the result in words", {"edit:○", "edit:"}, "|２×１|100|", "", "２×１ せいかい", "");
+    row("a result without words is its text", {"edit:?", "edit:"}, "||100|", "", "?", "");
+    row("no result yet", {"edit:", "edit:"}, "|２×１|100|", "", "２×１", "");
+  }
+  void accessibleNaming() {
+    QFETCH(QStringList, items);
+    QFETCH(QString, note);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, label);
+    afx::DialogTemplate t;
+    // Controls are 100, 101 … in order; labels have no identifier.
+    for (const QString& spec : items) {
+      const QString kind = spec.section(':', 0, 0);
+      const int id = 100 + static_cast<int>(t.items.size());
+      afx::DialogItem i = kind == "push"     ? Item(kButton, BS_PUSHBUTTON | WS_TABSTOP, id)
+                          : kind == "edit"   ? Item(kEdit, WS_TABSTOP | WS_BORDER, id)
+                                             : Item(kStatic, SS_LEFT, -1);
+      i.text = spec.section(':', 1).toStdString();
+      t.items.push_back(i);
+    }
+    const int last = static_cast<int>(t.items.size()) - 1;
+    std::vector<afx::ControlNote> list;
+    if (!note.isEmpty()) {
+      const QStringList f = note.split('|');
+      list.push_back({.id = 100 + last, .name = f[0].toStdString(), .description = f[1].toStdString(),
+                      .resultOf = f[2].toInt(), .label = f[3].toStdString()});
+    }
+    const afx::ControlNotes notes(9002, list, {{"○", "せいかい"}});
+    const afx::DialogManager m(t, &notes);
+    const auto textOf = [&](int item) { return t.items[static_cast<size_t>(item)].text; };
+    QCOMPARE(QString::fromStdString(m.naming().name(last, textOf)), name);
+    QCOMPARE(QString::fromStdString(m.naming().description(last, textOf)), description);
+    const int l = m.naming().labelOf(last);
+    QCOMPARE(l >= 0 ? QString::fromStdString(t.items[static_cast<size_t>(l)].text) : QString(), label);
+  }
+
+  // A name or description that reads another control's text is told again when that
+  // text changes: the controls that read item 0 are its dependents.
+  void namesReadingATextDependOnIt() {
+    afx::DialogTemplate t;
+    for (int id : {100, 101, 102, 103}) t.items.push_back(Item(kEdit, WS_TABSTOP, id));
+    const afx::ControlNotes notes(9003,
+                                  {{.id = 101, .name = "{100}×１"},
+                                   {.id = 102, .description = "{100}", .resultOf = 103},
+                                   {.id = 103, .resultOf = 103}},
+                                  {});
+    const afx::DialogManager m(t, &notes);
+    QCOMPARE(m.naming().dependents(0), (std::vector<int>{1, 2}));
+    QCOMPARE(m.naming().dependents(3), (std::vector<int>{2, 3}));
+    QVERIFY(m.naming().dependents(1).empty());
+  }
+
+  // A result is announced with its name and the words of its text; an emptied result
+  // and a control that is no result are not.
+  void resultsAreAnnounced_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a result in words") << 1 << "○" << "２×１の まるつけ せいかい";
+    QTest::newRow("a result without words") << 1 << "?" << "２×１の まるつけ ?";
+    QTest::newRow("an emptied result") << 1 << "" << "";
+    QTest::newRow("the answer, no result") << 0 << "2" << "";
+  }
+  void resultsAreAnnounced() {
+    QFETCH(int, item);
+    QFETCH(QString, text);
+    QFETCH(QString, said);
+    afx::DialogTemplate t;
+    for (int id : {100, 101}) t.items.push_back(Item(kEdit, WS_TABSTOP, id));
+    const afx::ControlNotes notes(9006,
+                                  {{.id = 100, .name = "２×１の答え", .resultOf = 101},
+                                   {.id = 101, .name = "２×１の まるつけ", .resultOf = 101}},
+                                  {{"○", "せいかい"}});
+    const afx::DialogManager m(t, &notes);
+    QVERIFY(m.naming().isResult(1) && !m.naming().isResult(0));
+    const auto textOf = [&](int i) { return i == item ? text.toStdString() : std::string(); };
+    QCOMPARE(QString::fromStdString(m.naming().announcement(item, textOf)), said);
+  }
+
+  // The programs' notes are found by their template; a dialog without notes has none.
+  void notesAreFoundByTemplate() {
+    const afx::ControlNotes a(9004, {{.id = 1, .name = "a"}}, {});
+    QCOMPARE(afx::ControlNotes::For(9004), &a);
+    QCOMPARE(afx::ControlNotes::For(9005), nullptr);
+    QCOMPARE(QString::fromStdString(afx::ControlNotes::FullWidth(42)), QStringLiteral("４２"));
+  }
+
   void enterAndEscapeCommands_data() {
     QTest::addColumn<bool>("withDefault");
     QTest::addColumn<int>("focused");
