@@ -32,6 +32,10 @@ EM_JS(void, afx_web_set_colors, (int id, int item, int text, int back, int opaqu
   AfxWeb.setColors(id, item, text, back, opaque, brush);
 });
 EM_JS(void, afx_web_set_text, (int id, int item, const char* text), { AfxWeb.setText(id, item, UTF8ToString(text)); });
+EM_JS(void, afx_web_set_accessible, (int id, int item, const char* name, const char* description), {
+  AfxWeb.setAccessible(id, item, UTF8ToString(name), UTF8ToString(description));
+});
+EM_JS(void, afx_web_announce, (int id, const char* text), { AfxWeb.announce(id, UTF8ToString(text)); });
 EM_JS(char*, afx_web_edit_text, (int id, int item), {
   const s = AfxWeb.editText(id, item);
   const n = lengthBytesUTF8(s) + 1;
@@ -115,6 +119,7 @@ WebDialogWindow::WebDialogWindow(const DialogTemplate& t, const DialogManager& r
   WebWindowStack::Add(m_id, this);
   createControls();
   applyColors();
+  for (int item = 0; item < static_cast<int>(m_t.items.size()); ++item) applyAccessibleText(item);
 }
 
 WebDialogWindow::~WebDialogWindow() {
@@ -162,6 +167,22 @@ void WebDialogWindow::applyColors() {
   }
 }
 
+void WebDialogWindow::applyAccessibleText(int item) {
+  const AccessibleNaming& naming = m_manager.rules().naming();
+  const auto textOf = [this](int i) { return text(i); };
+  // The page sets only what changed: each change is an event to assistive technologies.
+  afx_web_set_accessible(m_id, item, naming.name(item, textOf).c_str(), naming.description(item, textOf).c_str());
+}
+
+void WebDialogWindow::textChangedOf(int item) {
+  const AccessibleNaming& naming = m_manager.rules().naming();
+  for (int d : naming.dependents(item)) applyAccessibleText(d);
+  if (!naming.isResult(item)) return;
+  const std::string said = naming.announcement(item, [this](int i) { return text(i); });
+  // The page tells the results of one handler together, once it is done.
+  if (!said.empty()) afx_web_announce(m_id, said.c_str());
+}
+
 bool WebDialogWindow::isEdit(int item) const {
   return item >= 0 && item < static_cast<int>(m_t.items.size()) &&
          m_t.items[static_cast<size_t>(item)].kind() == ControlKind::Edit;
@@ -179,10 +200,12 @@ std::string WebDialogWindow::text(int item) const {
 void WebDialogWindow::setText(int item, std::string_view utf8) {
   if (item < 0 || item >= static_cast<int>(m_texts.size())) return;
   std::string s(utf8);
+  const bool changed = text(item) != s;
   m_texts[static_cast<size_t>(item)] = s;
   // The page leaves a control alone when the text is the one it shows; its own writes
   // never come back as the user's edits.
   afx_web_set_text(m_id, item, s.c_str());
+  if (changed) textChangedOf(item);
 }
 
 int WebDialogWindow::check(int item) const {
@@ -273,6 +296,7 @@ void WebDialogWindow::refuse(const WebEvent& e) {
 void WebDialogWindow::onChange(int item) {
   if (!isEdit(item)) return;
   m_texts[static_cast<size_t>(item)] = text(item);
+  textChangedOf(item);
   m_events.OnEditChanged(item);
 }
 

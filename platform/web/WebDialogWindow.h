@@ -45,6 +45,10 @@ public:
 private:
   void createControls();
   void applyColors();
+  // The name and description of a control, from the core's naming rule.
+  void applyAccessibleText(int item);
+  // What follows a change of a control's text: the names that read it, the results told.
+  void textChangedOf(int item);
   void onChange(int item);
   void onKey(int key, int focused);
   void onMenu(int x, int y);

@@ -27,6 +27,8 @@ add_test(NAME web_offline
 set_tests_properties(web_offline PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600)
 add_test(NAME web_site COMMAND ${_web_run} ${_web_tests}/site.py ${_web}/site)
 set_tests_properties(web_site PROPERTIES FIXTURES_REQUIRED web_site TIMEOUT 120)
+add_test(NAME web_a11y COMMAND ${_web_run} ${_web_tests}/a11y.py ${_web}/site ${_web}/diagnosis)
+set_tests_properties(web_a11y PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME web_fonts COMMAND ${_web_run} ${_web_tests}/fonts.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_fonts PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME web_weight COMMAND ${_web_run} ${_web_tests}/weight.py ${_web}/site ${_web}/diagnosis)
@@ -39,10 +41,10 @@ set_tests_properties(web_viewport PROPERTIES FIXTURES_REQUIRED web_site SKIP_RET
 # The same browser paths in the other two engines (a check one of them cannot carry out
 # prints SKIP with the reason; docs/testing.md, "What an engine lacks").
 foreach(_engine firefox webkit)
-  foreach(_path drill sheet fonts touch viewport)
+  foreach(_path drill sheet a11y fonts touch viewport)
     add_test(NAME web_${_path}_${_engine} COMMAND ${_web_run} ${_web_tests}/${_path}.py ${_web}/site ${_web}/diagnosis/${_engine})
   endforeach()
-  foreach(_path drill sheet fonts touch)
+  foreach(_path drill sheet a11y fonts touch)
     set_tests_properties(web_${_path}_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600
                          ENVIRONMENT AFX_WEB_ENGINE=${_engine})
   endforeach()

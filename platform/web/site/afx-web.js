@@ -127,9 +127,16 @@
     }
     const client = document.createElement("div");
     client.className = "afx-client";
-    root.append(title, client);
+    // What the program has to tell of its results, read out without the focus moving;
+    // drawn nowhere.
+    const said = document.createElement("div");
+    said.className = "afx-said";
+    said.setAttribute("role", "status");
+    said.setAttribute("aria-live", "polite");
+    root.append(title, client, said);
     document.body.append(root);
-    const w = { id, root, title, client, caption, controls: [], shown: false, order: 0, pendingFocus: -1 };
+    const w = { id, root, title, client, said, caption, controls: [], shown: false, order: 0, pendingFocus: -1,
+                saying: [] };
     windows.set(id, w);
     return w;
   }
@@ -450,6 +457,35 @@
         plain += text[i];
       }
       target.append(plain);
+    },
+    // A control's name and description for assistive technologies, as the program's
+    // rules give them; a label's name is its text.
+    setAccessible(id, item, name, description) {
+      const el = windows.get(id).controls[item];
+      if (el.classList.contains("afx-static")) return;
+      const target = el.querySelector("input") || el;
+      const set = (attribute, value) => {
+        if (value === (target.getAttribute(attribute) || "")) return;
+        if (value) target.setAttribute(attribute, value);
+        else target.removeAttribute(attribute);
+      };
+      if (target.tagName === "IMG") set("alt", name);
+      else set("aria-label", name);
+      set("aria-description", description);
+    },
+    // The results one handler showed, told together once it is done. Each telling is a
+    // new node of the live region, so that the same words are told again.
+    announce(id, text) {
+      const w = windows.get(id);
+      if (!w.saying.length) {
+        setTimeout(() => {
+          const p = document.createElement("p");
+          p.textContent = w.saying.join("、");
+          w.saying = [];
+          w.said.replaceChildren(p);
+        }, 0);
+      }
+      w.saying.push(text);
     },
     setNoPrefix(id, item) { windows.get(id).controls[item].dataset.noprefix = "1"; },
     // What the user may type, paste or commit into an edit (not what the page writes).
