@@ -2,13 +2,15 @@
 """Both pages to assistive technologies (AFX_WEB_ENGINE): every control of the drill and
 the sheet has the core's Japanese name, and never an identifier, in the DOM and, in
 Chromium, in the browser's accessibility tree; names and descriptions follow the texts
-they read; the results of 解答 and of a keystroke are told in the window's live region.
+they read; the results of 解答 and of a keystroke are told in the window's live region;
+the windows are dialogs named by their titles, message boxes alert dialogs; Shift+F10
+and the menu key open the system menu; a focused read-only field has the 2 px ring.
 
     a11y.py SITE_DIR DIAGNOSIS_DIR
 """
 import sys
 
-from web_common import DRILL, SHEET, Failure, Keys, run
+from web_common import DRILL, SHEET, ActionChains, By, Failure, Keys, run
 
 JUDGE = DRILL["IDC_JUDGE"]
 
@@ -125,6 +127,87 @@ def the_accessibility_tree(s):
     print("ok: the accessibility tree holds %r and %r" % (got["7×６の答え"], got["7×６の 答えあわせ"]))
 
 
+def dialog_roles(s):
+    s.open("pimox.html")
+    s.wait(lambda: s.js("return document.title") == "九九練習問題", "the sheet's title")
+    ROLE = """
+        const w = arguments[0];
+        const title = document.getElementById(w.getAttribute('aria-labelledby'));
+        const text = document.getElementById(w.getAttribute('aria-describedby'));
+        return [w.getAttribute('role'), title && title.textContent, text && text.textContent];"""
+    if s.js(ROLE, s.topmost()) != ["dialog", "九九練習問題", None]:
+        raise Failure("the sheet's window is %r" % s.js(ROLE, s.topmost()))
+    # The version dialog, from the keyboard's menu.
+    s.click(SHEET["IDC_ANSWER2_1"])
+    shift_f10(s)
+    menu = s.wait(lambda: s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the system menu")[0]
+    menu.find_elements(By.CSS_SELECTOR, ".afx-menu-item")[-1].click()
+    s.wait(lambda: s.js("return document.title") == "バージョン情報 pimox", "the version dialog")
+    if s.js(ROLE, s.topmost())[:2] != ["dialog", "バージョン情報 pimox"]:
+        raise Failure("the version dialog is %r" % s.js(ROLE, s.topmost()))
+    texts = s.js("return [...arguments[0].querySelectorAll('.afx-static')].filter((e) => !e.hidden)"
+                 ".map((e) => e.textContent)", s.topmost())
+    if not any("pimox" in t for t in texts):
+        raise Failure("the version dialog's texts: %r" % texts)
+    s.keys(Keys.ESCAPE)
+    s.wait(lambda: s.js("return document.title") == "九九練習問題", "the version dialog closed")
+    # A message box of the page.
+    s.js("AfxWeb.messageBox('九九の れんしゅうを おわります。', 'pimox', 'question', true)")
+    box = s.wait(lambda: s.d.find_elements(By.CSS_SELECTOR, ".afx-box"), "the message box")[0]
+    if s.js(ROLE, box) != ["alertdialog", "pimox", "九九の れんしゅうを おわります。"]:
+        raise Failure("the message box is %r" % s.js(ROLE, box))
+    print("ok: the windows are dialogs named by their titles, the version dialog's texts read; "
+          "a message box is an alert dialog")
+
+
+def shift_f10(s):
+    ActionChains(s.d).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+
+
+def menu_key(s):
+    """WebDriver has no code for the menu key: Chromium's DevTools protocol presses it;
+    in the other engines the key's event is sent to the focused control."""
+    if s.engine == "chromium":
+        for kind in ("rawKeyDown", "keyUp"):
+            s.cdp("Input.dispatchKeyEvent", {"type": kind, "key": "ContextMenu", "code": "ContextMenu",
+                                             "windowsVirtualKeyCode": 93})
+    else:
+        s.js("document.activeElement.dispatchEvent(new KeyboardEvent('keydown', "
+             "{key: 'ContextMenu', code: 'ContextMenu', bubbles: true, cancelable: true}))")
+
+
+def the_keyboards_menu_keys(s):
+    s.open()
+    s.wait(lambda: s.focused_id() == 2, "the focus on 終了")
+    for name, press in [("Shift+F10", lambda: shift_f10(s)), ("the menu key", lambda: menu_key(s))]:
+        s.click(DRILL["IDC_MARK6"])
+        press()
+        menu = s.wait(lambda: s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the system menu after " + name)[0]
+        # At the focused control, below it.
+        mark = s.control(DRILL["IDC_MARK6"]).rect
+        at = menu.rect
+        if abs(at["x"] - mark["x"]) > 2:
+            raise Failure("the menu after %s at %r, the focused field at %r" % (name, at, mark))
+        s.keys(Keys.ESCAPE)
+        s.wait(lambda: not s.d.find_elements(By.CSS_SELECTOR, ".afx-menu"), "the menu closed")
+    print("ok: Shift+F10 and the menu key open the system menu at the focused control")
+
+
+def the_focus_ring_on_a_read_only_field(s):
+    s.open()
+    s.click(DRILL["IDC_MARK6"])
+    s.wait(lambda: s.focused_id() == DRILL["IDC_MARK6"], "the focus on the verdict of line 6")
+    ring = s.js("""
+        const el = document.activeElement;
+        const st = getComputedStyle(el.closest('.afx-edit'));
+        return [el.readOnly, st.outlineStyle, st.outlineWidth, st.outlineColor, st.boxShadow];""")
+    if ring[:4] != [True, "solid", "2px", "rgb(0, 0, 0)"] or "rgb(255, 255, 255)" not in ring[4] \
+            or "4px" not in ring[4]:
+        raise Failure("the focused read-only field's ring: %r" % ring)
+    print("ok: a focused read-only field has a 2 px black ring inside a white one")
+
+
 if __name__ == "__main__":
-    run([drill_names_and_the_verdict_told, sheet_names_and_the_mark_told, the_accessibility_tree],
+    run([drill_names_and_the_verdict_told, sheet_names_and_the_mark_told, the_accessibility_tree, dialog_roles,
+         the_keyboards_menu_keys, the_focus_ring_on_a_read_only_field],
         sys.argv[1], sys.argv[2])

@@ -108,13 +108,15 @@
     const root = document.createElement("div");
     root.className = "afx-window" + (themed ? " afx-themed" : " afx-classic");
     root.hidden = true;
+    // A dialog to assistive technologies, named by its title.
     root.setAttribute("role", "dialog");
-    root.setAttribute("aria-label", caption);
     const title = document.createElement("div");
     title.className = "afx-title";
     const text = document.createElement("span");
+    text.id = `afx-title-${id}`;
     text.textContent = caption;
     title.append(text);
+    root.setAttribute("aria-labelledby", text.id);
     if (closeBox) {
       const close = document.createElement("button");
       close.type = "button";
@@ -207,6 +209,11 @@
         e.preventDefault();
         const r = root.getBoundingClientRect();
         post(EV.Menu, w.id, r.left, r.top);
+      } else if (plain && (e.shiftKey && e.key === "F10" || !e.shiftKey && e.key === "ContextMenu")) {
+        // The keyboard's right-click: the menu opens at the focused control.
+        e.preventDefault();
+        const r = (item >= 0 ? w.controls[item] : root).getBoundingClientRect();
+        post(EV.Menu, w.id, r.left, r.bottom);
       }
     };
     root.addEventListener("keydown", w.keys);
@@ -573,6 +580,7 @@
     messageBox(text, caption, icon, withCancel) {
       const w = makeWindow(caption, false, true);
       w.root.classList.add("afx-box");
+      w.root.setAttribute("role", "alertdialog");
       const body = document.createElement("div");
       body.className = "afx-box-body";
       if (icon) {
@@ -581,8 +589,10 @@
         body.append(i);
       }
       const p = document.createElement("p");
+      p.id = `afx-box-text-${w.id}`;
       p.textContent = text;
       body.append(p);
+      w.root.setAttribute("aria-describedby", p.id);
       const buttons = document.createElement("div");
       buttons.className = "afx-box-buttons";
       const add = (label, result) => {
