@@ -29,6 +29,11 @@ add_test(NAME web_site COMMAND ${_web_run} ${_web_tests}/site.py ${_web}/site)
 set_tests_properties(web_site PROPERTIES FIXTURES_REQUIRED web_site TIMEOUT 120)
 add_test(NAME web_a11y COMMAND ${_web_run} ${_web_tests}/a11y.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_a11y PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
+# axe-core from npm's registry into the build folder, then both pages checked with it.
+add_test(NAME web_axe_install COMMAND bash ${_web_tests}/axe-install.sh ${_web}/axe)
+set_tests_properties(web_axe_install PROPERTIES FIXTURES_SETUP web_axe SKIP_RETURN_CODE 77 TIMEOUT 300)
+add_test(NAME web_axe COMMAND ${_web_run} ${_web_tests}/axe.py ${_web}/site ${_web}/diagnosis ${_web}/axe)
+set_tests_properties(web_axe PROPERTIES FIXTURES_REQUIRED "web_site;web_axe" SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME web_fonts COMMAND ${_web_run} ${_web_tests}/fonts.py ${_web}/site ${_web}/diagnosis)
 set_tests_properties(web_fonts PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 300)
 add_test(NAME web_weight COMMAND ${_web_run} ${_web_tests}/weight.py ${_web}/site ${_web}/diagnosis)
@@ -48,6 +53,9 @@ foreach(_engine firefox webkit)
     set_tests_properties(web_${_path}_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 600
                          ENVIRONMENT AFX_WEB_ENGINE=${_engine})
   endforeach()
+  add_test(NAME web_axe_${_engine} COMMAND ${_web_run} ${_web_tests}/axe.py ${_web}/site ${_web}/diagnosis/${_engine} ${_web}/axe)
+  set_tests_properties(web_axe_${_engine} PROPERTIES FIXTURES_REQUIRED "web_site;web_axe" SKIP_RETURN_CODE 77 TIMEOUT 600
+                       ENVIRONMENT AFX_WEB_ENGINE=${_engine})
   # Seven devices; those at scales 2 and 3 in browsers of their own.
   set_tests_properties(web_viewport_${_engine} PROPERTIES FIXTURES_REQUIRED web_site SKIP_RETURN_CODE 77 TIMEOUT 1200
                        ENVIRONMENT AFX_WEB_ENGINE=${_engine})
