@@ -11,4 +11,4 @@ if ! command -v npm >/dev/null; then
 fi
 mkdir -p "$dir"
 if [ -f "$dir/node_modules/axe-core/axe.min.js" ]; then exit 0; fi
-npm install --no-audit --no-fund --prefix "$dir" axe-core@4
+npm install --no-audit --no-fund --prefix "$dir" axe-core@4.14.1
