@@ -29,6 +29,7 @@ test_pkgs=(
   clang libclang-rt-14-dev
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file lintian
+  shellcheck
   weston
 )
 
