@@ -23,11 +23,12 @@
 #include "IconData.h"
 #include "Module.h"
 #include "ResourceApi.h"
+#include "resource.h"
 
 namespace {
 
 afx::DialogTemplate Drill() {
-  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDD_PIMO_DIALOG), MAKEINTRESOURCE(RT_DIALOG_ID));
   return *afx::DialogTemplate::Parse(r->data);
 }
 
@@ -166,39 +167,39 @@ private slots:
     QWidget* quit = DialogTestEnvironment::Control(dlg, IDCANCEL);
     QCOMPARE(Focus(dlg), quit);
     QTest::keyClick(Focus(dlg), Qt::Key_Right);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1000));
-    QVERIFY(Checked(dlg, 1000));
-    QCOMPARE(Text(dlg, 1008), QStringLiteral("2"));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_TABLE2));
+    QVERIFY(Checked(dlg, IDC_TABLE2));
+    QCOMPARE(Text(dlg, IDC_LEFT1), QStringLiteral("2"));
     QTest::keyClick(Focus(dlg), Qt::Key_Down);
-    QVERIFY(Checked(dlg, 1001) && !Checked(dlg, 1000));
-    QCOMPARE(Text(dlg, 1016), QStringLiteral("3"));
+    QVERIFY(Checked(dlg, IDC_TABLE3) && !Checked(dlg, IDC_TABLE2));
+    QCOMPARE(Text(dlg, IDC_LEFT9), QStringLiteral("3"));
     QTest::keyClick(Focus(dlg), Qt::Key_Up);
-    QVERIFY(Checked(dlg, 1000) && !Checked(dlg, 1001));
-    QCOMPARE(Text(dlg, 1008), QStringLiteral("2"));
+    QVERIFY(Checked(dlg, IDC_TABLE2) && !Checked(dlg, IDC_TABLE3));
+    QCOMPARE(Text(dlg, IDC_LEFT1), QStringLiteral("2"));
     // Back on "終了", then round to the last answer edit: no table changes on the way.
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
     QCOMPARE(Focus(dlg), quit);
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1034));
-    QVERIFY(Checked(dlg, 1000));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_ANSWER9));
+    QVERIFY(Checked(dlg, IDC_TABLE2));
     // In an edit the arrow keys move the caret; the focus stays.
     QTest::keyClicks(Focus(dlg), QStringLiteral("12"));
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1034));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_ANSWER9));
     QCOMPARE(qobject_cast<QLineEdit*>(Focus(dlg))->cursorPosition(), 1);
     // Tab keeps the tab order.
     quit->setFocus();
     QTest::keyClick(Focus(dlg), Qt::Key_Tab);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1008));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_LEFT1));
     dlg.DestroyWindow();
   }
 
   void rightClick_data() {
     QTest::addColumn<int>("id");  // 0: the dialog's background
     QTest::addColumn<bool>("menu");
-    QTest::newRow("push button 解答") << 1263 << false;
-    QTest::newRow("radio button ５") << 1003 << false;
-    QTest::newRow("digit button") << 1035 << false;
+    QTest::newRow("push button 解答") << IDC_JUDGE << false;
+    QTest::newRow("radio button ５") << IDC_TABLE5 << false;
+    QTest::newRow("digit button") << IDC_DIGIT1_0 << false;
     QTest::newRow("the background") << 0 << true;
   }
   void rightClick() {
@@ -227,9 +228,9 @@ private slots:
   // not see the key (a button would take the space as a click).
   void altSpace_data() {
     QTest::addColumn<int>("id");  // 0: no control has the focus
-    QTest::newRow("push button 解答") << 1263;
-    QTest::newRow("radio button ５") << 1003;
-    QTest::newRow("answer field") << 1026;
+    QTest::newRow("push button 解答") << IDC_JUDGE;
+    QTest::newRow("radio button ５") << IDC_TABLE5;
+    QTest::newRow("answer field") << IDC_ANSWER1;
     QTest::newRow("the window itself") << 0;
   }
   void altSpace() {
