@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 exec bash tests/fixtures/x-session.sh run bash -c '
   set -euo pipefail
-  # shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
   . tests/e2e/lib.sh
   # A click at the centre of a control of the drill given in dialog units
   # (tests/harness/dialog_units.py turns them into pixels).

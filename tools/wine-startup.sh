@@ -19,7 +19,6 @@ echo "prefix set-up (wineboot, fonts, locale): $(( ($(date +%s%N) - start) / 100
 cat >"$state/measure.sh" <<'SH'
 set -euo pipefail
 # Inside the Wine session, whose waits are bounded by E2E_TIMEOUT (120 s).
-# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
 . tests/e2e/lib.sh
 DRILL='マウスと音声で九九をマスターしよう。'
 SHEET='九九練習問題'
