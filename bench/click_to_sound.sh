@@ -56,15 +56,18 @@ if [ "${1:-}" = --inside ]; then
   # Runs inside the X session and the sound server: $2 the probe, $3 pimo, $4 runs,
   # $5 the work directory.
   probe=$2 pimo=$3 runs=$4 work=$5
+  # shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
   . "$root/tests/e2e/lib.sh"
   title='マウスと音声で九九をマスターしよう。'
   # The centre of a control in the drill, in pixels (tests/harness/dialog_units.py).
   centre() { /usr/bin/python3 "$root/tests/harness/dialog_units.py" "$@"; }
+  # shellcheck disable=SC2317  # called by done_run, which wait_until runs
   count() { grep -c "$1" "$2" || true; }
   "$probe" test.monitor >"$work/probe" &
   probe_pid=$!
   pid=
   trap 'kill "$probe_pid" $pid 2>/dev/null || true' EXIT
+  # shellcheck disable=SC2317  # run by wait_until
   probe_ready() { grep -q '^ready' "$work/probe" && grep -q '^xready' "$work/probe"; }
   wait_until 20 probe_ready || fail "the probe did not start"
   AFX_SOUND_TRACE=1 "$pimo" 2>"$work/trace" &
@@ -78,6 +81,7 @@ if [ "${1:-}" = --inside ]; then
   # One warm-up click (the first sound of the process), then the measured ones.
   for i in $(seq 0 "$runs"); do
     n=$((i + 1))
+    # shellcheck disable=SC2317  # run by wait_until
     done_run() {
       [ "$(count '^sound' "$work/trace")" -ge "$n" ] && [ "$(count '^onset' "$work/probe")" -ge "$n" ] &&
         [ "$(count '^quiet' "$work/probe")" -ge "$n" ]
@@ -104,6 +108,7 @@ pimo=$(realpath "$pimo")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/afx-click.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# shellcheck disable=SC2046  # pkg-config's flags are meant to split into words
 g++ -std=c++20 -O2 "$root/bench/click_probe.cpp" -o "$work/click_probe" \
   $(pkg-config --cflags --libs xcb libpulse-simple) -pthread
 

@@ -22,6 +22,7 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/afx-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# shellcheck disable=SC2046  # pkg-config's flags are meant to split into words
 g++ -std=c++20 -O2 -I"$root/platform/core" -I"$root/platform/audio" \
   "$root/bench/sound_play_timing.cpp" \
   "$root/platform/core/WaveImage.cpp" \

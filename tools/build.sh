@@ -3,6 +3,7 @@
 # Usage: tools/build.sh [TARGET...] [-DNAME=VALUE...]   (-D arguments go to cmake)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/progress.sh
 . tools/progress.sh
 build=${BUILD_DIR:-build}
 targets=()

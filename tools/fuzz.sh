@@ -11,6 +11,7 @@ seconds=${1:-20}
 shift || true
 build=${PIMO_FUZZ_DIR:-$root/build/fuzz}
 
+# shellcheck source=SCRIPTDIR/progress.sh
 . "$root/tools/progress.sh"
 
 configure_step fuzz "$root/fuzz" "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++

@@ -30,6 +30,7 @@ test_pkgs=(
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   orca speech-dispatcher
   desktop-file-utils appstream dpkg-dev file lintian
+  shellcheck
   weston
   fonts-noto-color-emoji
 )

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Progress lines for the long steps of the build and test scripts; sourced by them.
 #
 # A line goes to the descriptor named by PIMO_PROGRESS_FD when it is open (tools/test.sh

@@ -10,6 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIMO_ASAN_DIR:-$root/build/asan}
 
+# shellcheck source=SCRIPTDIR/progress.sh
 . "$root/tools/progress.sh"
 
 configure_step sanitize "$root" "$build" -DPIMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 # Progress lines of the scripts that ctest runs come out on this descriptor.
 exec 9>&1
 export PIMO_PROGRESS_FD=9
+# shellcheck source=SCRIPTDIR/progress.sh
 . tools/progress.sh
 start=$SECONDS
 say "test: 1/3 packages"

@@ -9,6 +9,14 @@
 #include "SoundOutput.h"
 #include "SystemApi.h"
 
+namespace {
+// Whether AFX_SOUND_TRACE is set; the environment is read at the first sound only.
+bool SoundTraceWanted() {
+  static const bool wanted = std::getenv("AFX_SOUND_TRACE") != nullptr;
+  return wanted;
+}
+}  // namespace
+
 BOOL sndPlaySoundA(LPCSTR pszSound, UINT fuSound) {
   // Only images in memory are played here, and only synchronously; named sounds and
   // the default sound do not exist on this platform.
@@ -23,7 +31,7 @@ BOOL sndPlaySoundA(LPCSTR pszSound, UINT fuSound) {
   const bool played = afx::CurrentSoundOutput().PlayWave(image);
   // With AFX_SOUND_TRACE set, each call is reported on stderr: how long it blocked,
   // the image's size and the result (for the end-to-end sound tests).
-  if (std::getenv("AFX_SOUND_TRACE") != nullptr) {
+  if (SoundTraceWanted()) {
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::fprintf(stderr, "sound %lld %zu %d\n", static_cast<long long>(us.count()), image.size(), played ? 1 : 0);
     std::fflush(stderr);

@@ -43,12 +43,14 @@ inline void ReportPaintedFrame(std::string_view probe) {
 }
 }  // namespace detail
 
-// Called at the start of the window's paint event.
+// Called at the start of the window's paint event. The environment is read at the
+// first paint event only; every later one returns at once.
 inline void ReportFirstPaint() {
-  static bool armed = false;
+  static bool seen = false;
+  if (seen) return;
+  seen = true;
   const char* probe = std::getenv("AFX_PAINT_PROBE");
-  if (armed || probe == nullptr) return;
-  armed = true;
+  if (probe == nullptr) return;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [mode = std::string_view(probe)] { detail::ReportPaintedFrame(mode); },
       Qt::QueuedConnection);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for end-to-end tests of the real programs under a real X server.
 # Source from a test running inside tests/fixtures/x-session.sh.
 #
@@ -10,6 +11,7 @@
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # A command that ends the test through set -e, with no fail of its own, still says
 # which one it was.
+# shellcheck disable=SC2154  # rc is assigned by the trap's own first command
 trap 'rc=$?; echo "FAIL: line $LINENO of ${0##*/}: $BASH_COMMAND exited $rc" >&2' ERR
 # Every check is counted, never written as a fixed line: one that passed says so through
 # ok; one whose failure should not end the test at once (each case of a table run to
@@ -52,7 +54,7 @@ x_bytes() {
   hex=${hex#"$2"}
   hex=${hex//, /}
   hex=${hex// /}
-  printf "${hex//0x/\\x}"
+  printf '%b' "${hex//0x/\\x}"
 }
 
 # Prints the title of window $1 (_NET_WM_NAME) as UTF-8 bytes.
@@ -196,6 +198,7 @@ wait_until() {
 # Waits up to $2 seconds (default 30) for process $1 to end and sets EXIT_CODE to its
 # exit status ("timeout" when it had to be killed). Runs in the caller's shell, whose
 # child the process is.
+# shellcheck disable=SC2034  # EXIT_CODE is read by the tests that source this file
 wait_exit() {
   local pid=$1 limit=${2:-30}
   for _ in $(seq $((limit * 20))); do

@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$work"/out/pimo_*_*.deb 2>/dev/null | head -n 1)
+deb=$(find "$work/out" -maxdepth 1 -name 'pimo_*_*.deb' | sort | head -n 1)
 [ -n "$deb" ] || fail "no pimo_*.deb in $(ls "$work/out")"
 
 maintainer=$(dpkg-deb -f "$deb" Maintainer)

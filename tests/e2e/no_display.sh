@@ -22,7 +22,7 @@ expect() {
   timeout 60 "$@" >"$work/out" 2>&1 </dev/null || code=$?
   lines=$(wc -l <"$work/out")
   if [ "$want" = fail ]; then
-    [ "$code" -ge 1 ] && [ "$code" -lt 124 ] || fail "$name: exit code $code, not a plain failure: $(cat "$work/out")"
+    { [ "$code" -ge 1 ] && [ "$code" -lt 124 ]; } || fail "$name: exit code $code, not a plain failure: $(cat "$work/out")"
   else
     [ "$code" = "$want" ] || fail "$name: exit code $code, not $want: $(cat "$work/out")"
   fi
@@ -45,7 +45,7 @@ for prog in "$pimo" "$pimox"; do
   # ends the program at its first painted frame (Qt may say more on the way).
   code=0
   timeout 60 "${bare[@]}" QT_QPA_PLATFORM=offscreen AFX_PAINT_PROBE=exit "$prog" >"$work/out" 2>&1 </dev/null || code=$?
-  [ "$code" = 0 ] && grep -q '^first-paint ' "$work/out" ||
+  { [ "$code" = 0 ] && grep -q '^first-paint ' "$work/out"; } ||
     fail "$name, QT_QPA_PLATFORM=offscreen: exit code $code, no first paint: $(cat "$work/out")"
   ok "$name, QT_QPA_PLATFORM=offscreen: painted, exit 0"
 done

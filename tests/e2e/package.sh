@@ -12,7 +12,7 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 sheet_pid=
 cleanup() {
-  [ -n "$sheet_pid" ] && kill "$sheet_pid" 2>/dev/null || true
+  if [ -n "$sheet_pid" ]; then kill "$sheet_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,7 +23,7 @@ done
 # --- the package
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$work"/out/pimo_*_*.deb 2>/dev/null | head -n 1)
+deb=$(find "$work/out" -maxdepth 1 -name 'pimo_*_*.deb' | sort | head -n 1)
 [ -n "$deb" ] || fail "no pimo_*.deb in $(ls "$work/out")"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = pimo ] || fail "Package: $(field Package)"
@@ -74,7 +74,7 @@ done
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop-file-validate"
 for prog in pimo pimox; do
   entry=$root/usr/share/applications/$prog.desktop
-  grep -qx "Exec=$prog" "$entry" && grep -qx "Icon=$prog" "$entry" || fail "$prog.desktop: Exec/Icon"
+  { grep -qx "Exec=$prog" "$entry" && grep -qx "Icon=$prog" "$entry"; } || fail "$prog.desktop: Exec/Icon"
   grep -qx 'Categories=Education;.*' "$entry" || fail "$prog.desktop: not in Education"
   grep -q '^Name\[en\]=.' "$entry" || fail "$prog.desktop: no English name"
   grep '^Comment=' "$entry" | grep -qF '九九' || fail "$prog.desktop: comment not Japanese"
@@ -159,7 +159,7 @@ focus_window "$win" || fail "no focus on the unpacked pimo"
 xdotool key shift+Tab space  # the launch button, "九九練習問題", is the last tab stop
 sheet=$(wait_window '^九九練習問題$') || fail "the unpacked pimo started no pimox"
 sheet_pid=$(x_cardinal "$sheet" _NET_WM_PID)
-[ -n "$sheet_pid" ] && [ "$(readlink "/proc/$sheet_pid/exe")" = "$root/usr/lib/pimo/pimox" ] \
+{ [ -n "$sheet_pid" ] && [ "$(readlink "/proc/$sheet_pid/exe")" = "$root/usr/lib/pimo/pimox" ]; } \
   || fail "the sheet that started is not $root/usr/lib/pimo/pimox"
 focus_window "$win" || fail "no focus on the unpacked pimo"
 xdotool key Escape

@@ -2,5 +2,5 @@
 #include "LayerExchangeDialog.h"
 
 BEGIN_MESSAGE_MAP(LayerExchangeDialog, CDialog)
-  ON_EN_CHANGE(1026, OnTextChange)
+  ON_EN_CHANGE(IDC_ANSWER1, OnTextChange)
 END_MESSAGE_MAP()

@@ -1,18 +1,19 @@
 // LayerExchangeDialog: a test dialog over the voice drill's template 130 that binds one
-// answer edit (1026) and one number edit (1008) to members and counts the change
-// notifications of that answer edit, so that tests can watch data exchange and
+// answer edit (IDC_ANSWER1) and one number edit (IDC_LEFT1) to members and counts the
+// change notifications of that answer edit, so that tests can watch data exchange and
 // notifications meet.
 #pragma once
 
 #include "afxwin.h"
+#include "resource.h"
 
 class LayerExchangeDialog : public CDialog {
 public:
-  LayerExchangeDialog() : CDialog(130) {}
+  LayerExchangeDialog() : CDialog(IDD_PIMO_DIALOG) {}
 
   CString m_strText;
   int m_nNumber = 0;
-  int m_nChanges = 0;          // EN_CHANGE notifications of 1026 that reached the handler
+  int m_nChanges = 0;          // EN_CHANGE notifications of IDC_ANSWER1 that reached the handler
   int m_nExchanges = 0;        // DoDataExchange runs
   bool m_bRunningSeen = false;  // exchangeRunning() as seen from inside the exchange
 
@@ -21,8 +22,8 @@ protected:
     CDialog::DoDataExchange(pDX);
     ++m_nExchanges;
     m_bRunningSeen = exchangeRunning();
-    DDX_Text(pDX, 1008, m_nNumber);
-    DDX_Text(pDX, 1026, m_strText);
+    DDX_Text(pDX, IDC_LEFT1, m_nNumber);
+    DDX_Text(pDX, IDC_ANSWER1, m_strText);
   }
   afx_msg void OnTextChange() { ++m_nChanges; }
 

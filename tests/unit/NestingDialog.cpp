@@ -4,9 +4,9 @@
 #include "MessageBoxApi.h"
 
 BEGIN_MESSAGE_MAP(NestingDialog, CDialog)
-  ON_BN_CLICKED(1263, OnOuter)
-  ON_BN_CLICKED(1198, OnInner)
-  ON_BN_CLICKED(1196, OnInner)
+  ON_BN_CLICKED(IDC_JUDGE, OnOuter)
+  ON_BN_CLICKED(IDC_DIGIT6_4, OnInner)
+  ON_BN_CLICKED(IDC_DIGIT6_2, OnInner)
 END_MESSAGE_MAP()
 
 void NestingDialog::OnOuter() {

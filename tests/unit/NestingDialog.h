@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "afxwin.h"
+#include "resource.h"
 
 class NestingDialog : public CDialog {
 public:
-  NestingDialog() : CDialog(130) {}
+  NestingDialog() : CDialog(IDD_PIMO_DIALOG) {}
 
   // The control identifier each handler saw in the current message, in call order.
   std::vector<int> m_seen;

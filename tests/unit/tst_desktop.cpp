@@ -23,11 +23,12 @@
 #include "IconData.h"
 #include "Module.h"
 #include "ResourceApi.h"
+#include "resource.h"
 
 namespace {
 
 afx::DialogTemplate Drill() {
-  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDD_PIMO_DIALOG), MAKEINTRESOURCE(RT_DIALOG_ID));
   return *afx::DialogTemplate::Parse(r->data);
 }
 
@@ -166,32 +167,32 @@ private slots:
     QWidget* quit = DialogTestEnvironment::Control(dlg, IDCANCEL);
     QCOMPARE(Focus(dlg), quit);
     QTest::keyClick(Focus(dlg), Qt::Key_Right);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1000));
-    QVERIFY(Checked(dlg, 1000));
-    QCOMPARE(Text(dlg, 1008), QStringLiteral("2"));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_TABLE2));
+    QVERIFY(Checked(dlg, IDC_TABLE2));
+    QCOMPARE(Text(dlg, IDC_LEFT1), QStringLiteral("2"));
     QTest::keyClick(Focus(dlg), Qt::Key_Down);
-    QVERIFY(Checked(dlg, 1001) && !Checked(dlg, 1000));
-    QCOMPARE(Text(dlg, 1016), QStringLiteral("3"));
+    QVERIFY(Checked(dlg, IDC_TABLE3) && !Checked(dlg, IDC_TABLE2));
+    QCOMPARE(Text(dlg, IDC_LEFT9), QStringLiteral("3"));
     QTest::keyClick(Focus(dlg), Qt::Key_Up);
-    QVERIFY(Checked(dlg, 1000) && !Checked(dlg, 1001));
-    QCOMPARE(Text(dlg, 1008), QStringLiteral("2"));
+    QVERIFY(Checked(dlg, IDC_TABLE2) && !Checked(dlg, IDC_TABLE3));
+    QCOMPARE(Text(dlg, IDC_LEFT1), QStringLiteral("2"));
     // Back on "終了", then round to the last answer edit: no table changes on the way.
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
     QCOMPARE(Focus(dlg), quit);
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1034));
-    QVERIFY(Checked(dlg, 1000));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_ANSWER9));
+    QVERIFY(Checked(dlg, IDC_TABLE2));
     // In an edit the arrow keys move the caret; the focus stays.
     QTest::keyClicks(Focus(dlg), QStringLiteral("12"));
     QTest::keyClick(Focus(dlg), Qt::Key_Left);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1034));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_ANSWER9));
     QCOMPARE(qobject_cast<QLineEdit*>(Focus(dlg))->cursorPosition(), 1);
     // Tab keeps the tab order, the table choice included at its checked radio button.
     quit->setFocus();
     QTest::keyClick(Focus(dlg), Qt::Key_Tab);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1000));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_TABLE2));
     QTest::keyClick(Focus(dlg), Qt::Key_Tab);
-    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, 1008));
+    QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, IDC_LEFT1));
     dlg.DestroyWindow();
   }
 
@@ -203,12 +204,12 @@ private slots:
     QTest::addColumn<int>("from");    // the control before the group
     QTest::addColumn<int>("stop");    // the radio button Tab reaches
     QTest::addColumn<int>("after");   // the control after it
-    QTest::newRow("２ to ９, none chosen") << 0 << IDCANCEL << 1000 << 1008;
-    QTest::newRow("２ to ９, ５ chosen") << 1003 << IDCANCEL << 1003 << 1008;
-    QTest::newRow("２ to ９, ９ chosen") << 1007 << IDCANCEL << 1007 << 1008;
-    QTest::newRow("２ to ９, １ chosen") << 1036 << IDCANCEL << 1000 << 1008;
-    QTest::newRow("１, none chosen") << 0 << 1262 << 1036 << 1037;
-    QTest::newRow("１, ７ chosen") << 1005 << 1262 << 1036 << 1037;
+    QTest::newRow("２ to ９, none chosen") << 0 << IDCANCEL << IDC_TABLE2 << IDC_LEFT1;
+    QTest::newRow("２ to ９, ５ chosen") << IDC_TABLE5 << IDCANCEL << IDC_TABLE5 << IDC_LEFT1;
+    QTest::newRow("２ to ９, ９ chosen") << IDC_TABLE9 << IDCANCEL << IDC_TABLE9 << IDC_LEFT1;
+    QTest::newRow("２ to ９, １ chosen") << IDC_TABLE1 << IDCANCEL << IDC_TABLE2 << IDC_LEFT1;
+    QTest::newRow("１, none chosen") << 0 << IDC_CORRECT9 << IDC_TABLE1 << IDC_MARK1;
+    QTest::newRow("１, ７ chosen") << IDC_TABLE7 << IDC_CORRECT9 << IDC_TABLE1 << IDC_MARK1;
   }
   void tabReachesTheTableChoice() {
     QFETCH(int, chosen);
@@ -218,12 +219,12 @@ private slots:
     CpimoDlg dlg;
     QVERIFY(dlg.Create());
     if (chosen) QTest::mouseClick(DialogTestEnvironment::Control(dlg, chosen), Qt::LeftButton);
-    const QString table = Text(dlg, 1008);
+    const QString table = Text(dlg, IDC_LEFT1);
     DialogTestEnvironment::Control(dlg, from)->setFocus();
     QTest::keyClick(Focus(dlg), Qt::Key_Tab);
     QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, stop));
     QCOMPARE(Checked(dlg, stop), stop == chosen);
-    QCOMPARE(Text(dlg, 1008), table);
+    QCOMPARE(Text(dlg, IDC_LEFT1), table);
     QTest::keyClick(Focus(dlg), Qt::Key_Tab);
     QCOMPARE(Focus(dlg), DialogTestEnvironment::Control(dlg, after));
     QTest::keyClick(Focus(dlg), Qt::Key_Tab, Qt::ShiftModifier);
@@ -234,9 +235,9 @@ private slots:
   void rightClick_data() {
     QTest::addColumn<int>("id");  // 0: the dialog's background
     QTest::addColumn<bool>("menu");
-    QTest::newRow("push button 解答") << 1263 << false;
-    QTest::newRow("radio button ５") << 1003 << false;
-    QTest::newRow("digit button") << 1035 << false;
+    QTest::newRow("push button 解答") << IDC_JUDGE << false;
+    QTest::newRow("radio button ５") << IDC_TABLE5 << false;
+    QTest::newRow("digit button") << IDC_DIGIT1_0 << false;
     QTest::newRow("the background") << 0 << true;
   }
   void rightClick() {
@@ -277,8 +278,8 @@ private slots:
     const struct {
       const char* name;
       int id;
-    } targets[] = {{"push button 解答", 1263}, {"radio button ５", 1003}, {"answer field", 1026},
-                   {"verdict field", 1042}, {"the window itself", 0}};
+    } targets[] = {{"push button 解答", IDC_JUDGE}, {"radio button ５", IDC_TABLE5}, {"answer field", IDC_ANSWER1},
+                   {"verdict field", IDC_MARK6}, {"the window itself", 0}};
     for (const auto& k : keys)
       for (const auto& t : targets) QTest::addRow("%s on %s", k.name, t.name) << t.id << k.key << k.modifiers;
   }
@@ -310,12 +311,12 @@ private slots:
   // read-only fields included; the ring goes with the focus.
   void focusRing_data() {
     QTest::addColumn<int>("id");
-    QTest::newRow("push button 解答") << 1263;
-    QTest::newRow("keypad digit") << 1198;
-    QTest::newRow("radio button ５") << 1003;
-    QTest::newRow("answer field") << 1031;
-    QTest::newRow("read-only number field") << 1013;
-    QTest::newRow("read-only verdict field") << 1042;
+    QTest::newRow("push button 解答") << IDC_JUDGE;
+    QTest::newRow("keypad digit") << IDC_DIGIT6_4;
+    QTest::newRow("radio button ５") << IDC_TABLE5;
+    QTest::newRow("answer field") << IDC_ANSWER6;
+    QTest::newRow("read-only number field") << IDC_LEFT6;
+    QTest::newRow("read-only verdict field") << IDC_MARK6;
   }
   void focusRing() {
     QFETCH(int, id);

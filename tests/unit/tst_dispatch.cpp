@@ -5,6 +5,7 @@
 
 #include "DialogTestEnvironment.h"
 #include "NestingDialog.h"
+#include "resource.h"
 
 namespace {
 // Sends the click notification of control nID to the dialog, as the window does.
@@ -23,11 +24,11 @@ private slots:
     NestingDialog dlg;
     dlg.Create();
     dlg.m_inBox = [&dlg] {
-      Click(dlg, 1198);
-      Click(dlg, 1196);
+      Click(dlg, IDC_DIGIT6_4);
+      Click(dlg, IDC_DIGIT6_2);
     };
-    Click(dlg, 1263);
-    QCOMPARE(dlg.m_seen, (std::vector<int>{1263, 1198, 1196, 1263}));
+    Click(dlg, IDC_JUDGE);
+    QCOMPARE(dlg.m_seen, (std::vector<int>{IDC_JUDGE, IDC_DIGIT6_4, IDC_DIGIT6_2, IDC_JUDGE}));
     QVERIFY(CCmdTarget::GetCurrentMessage() == nullptr);
     dlg.DestroyWindow();
   }
@@ -38,11 +39,11 @@ private slots:
     dlg.Create();
     int depth = 0;
     dlg.m_inBox = [&] {
-      if (++depth == 1) Click(dlg, 1263);
-      Click(dlg, 1198);
+      if (++depth == 1) Click(dlg, IDC_JUDGE);
+      Click(dlg, IDC_DIGIT6_4);
     };
-    Click(dlg, 1263);
-    QCOMPARE(dlg.m_seen, (std::vector<int>{1263, 1263, 1198, 1263, 1198, 1263}));
+    Click(dlg, IDC_JUDGE);
+    QCOMPARE(dlg.m_seen, (std::vector<int>{IDC_JUDGE, IDC_JUDGE, IDC_DIGIT6_4, IDC_JUDGE, IDC_DIGIT6_4, IDC_JUDGE}));
     dlg.DestroyWindow();
   }
 
@@ -50,9 +51,9 @@ private slots:
     // A command handled by a direct call has its own message, not the one running.
     NestingDialog dlg;
     dlg.Create();
-    dlg.m_inBox = [&dlg] { dlg.OnCmdMsg(1196, BN_CLICKED); };
-    Click(dlg, 1263);
-    QCOMPARE(dlg.m_seen, (std::vector<int>{1263, 1196, 1263}));
+    dlg.m_inBox = [&dlg] { dlg.OnCmdMsg(IDC_DIGIT6_2, BN_CLICKED); };
+    Click(dlg, IDC_JUDGE);
+    QCOMPARE(dlg.m_seen, (std::vector<int>{IDC_JUDGE, IDC_DIGIT6_2, IDC_JUDGE}));
     dlg.DestroyWindow();
   }
 };

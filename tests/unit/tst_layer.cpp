@@ -25,6 +25,8 @@
 #include "Module.h"
 #include "ProcessLauncher.h"
 #include "QtDialogWindow.h"
+#include "RecordingWindow.h"
+#include "resource.h"
 #include "ResourceApi.h"
 #include "PortableDialogManager.h"
 #include "ResourceFile.h"
@@ -87,7 +89,7 @@ std::string Bytes2String(std::span<const std::byte> s) {
 
 // The voice drill's dialog template 130 as embedded in this test.
 std::span<const std::byte> Dialog130() {
-  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDD_PIMO_DIALOG), MAKEINTRESOURCE(RT_DIALOG_ID));
   return r ? r->data : std::span<const std::byte>{};
 }
 
@@ -162,56 +164,6 @@ afx::DialogTemplate Fixture(bool withDefault) {
   return t;
 }
 
-
-// A window that writes down what the dialog manager does to it and what it reports,
-// in the order it happens ("check 1 on", "focus 4 forward", "clicked 1" …).
-class RecordingWindow final : public afx::NativeWindow, public afx::WindowEvents {
-public:
-  explicit RecordingWindow(size_t items) : m_checks(items, BST_UNCHECKED) {}
-  QStringList log;
-  int unavailable = -1;  // a control that is hidden or disabled
-
-  void setChecked(int item) { m_checks.at(static_cast<size_t>(item)) = BST_CHECKED; }
-
-  // NativeWindow
-  std::string text(int) const override { return {}; }
-  void setText(int, std::string_view) override {}
-  int check(int item) const override { return m_checks.at(static_cast<size_t>(item)); }
-  void setCheck(int item, int state) override {
-    m_checks.at(static_cast<size_t>(item)) = state;
-    log << QStringLiteral("check %1 %2").arg(item).arg(state == BST_CHECKED ? "on" : "off");
-  }
-  void setFocusItem(int item, afx::FocusMove how) override {
-    const char* why = how == afx::FocusMove::Set ? "set" : how == afx::FocusMove::Forward ? "forward" : "backward";
-    log << QStringLiteral("focus %1 %2").arg(item).arg(why);
-  }
-  int focusItem() const override { return -1; }
-  bool controlAvailable(int item) const override { return item != unavailable; }
-  void dialogInitialized(bool) override {}
-  std::vector<afx::MenuItem> systemMenu() const override { return {}; }
-  void setIcon(HICON, bool) override {}
-  bool isMinimized() const override { return false; }
-  afx::PixelRect clientRect() const override { return {}; }
-  void setEnabled(bool) override {}
-  void show() override {}
-  int runModal() override { return -1; }
-  void endModal(int) override {}
-  void systemCommand(UINT) override {}
-  afx::DialogUnits units() const override { return {}; }
-
-  // WindowEvents
-  void OnControlClicked(int item) override { log << QStringLiteral("clicked %1").arg(item); }
-  void OnEditChanged(int item) override { log << QStringLiteral("changed %1").arg(item); }
-  void OnDialogCommand(UINT id, int item) override { log << QStringLiteral("command %1 from %2").arg(id).arg(item); }
-  void OnHelp() override { log << QStringLiteral("help"); }
-  void OnSystemCommand(UINT nID) override { log << QStringLiteral("syscommand %1").arg(nID); }
-  std::optional<afx::ControlColors> QueryColors(int) override { return std::nullopt; }
-  std::vector<afx::MenuItem> SystemMenuAdditions() override { return {}; }
-  std::vector<afx::PaintOp> PaintMinimized() override { return {}; }
-
-private:
-  std::vector<int> m_checks;
-};
 }  // namespace
 
 class TestLayer : public QObject {
@@ -315,7 +267,7 @@ private slots:
     QVERIFY(first.kind() == afx::ControlKind::PushButton);
     QVERIFY(first.tabStop());
     const auto& last = t->items.back();
-    QCOMPARE(last.id, 1048);
+    QCOMPARE(last.id, IDC_PRACTICE_SHEET);
     QCOMPARE(QString::fromStdString(last.text), QStringLiteral("九九練習問題"));
     QCOMPARE((std::vector<int>{last.x, last.y, last.cx, last.cy}), (std::vector<int>{19, 240, 54, 15}));
     // Labels and the group box have no identifier (-1), and no control is a default button.
@@ -531,7 +483,7 @@ private slots:
     QVERIFY(afx::LoadStringResource(m.get(), 57344, s));
     QCOMPARE(s, std::string("pimo"));
     QVERIFY(afx::IconData::Load(m.get(), MAKEINTRESOURCE(128), 32) != nullptr);
-    HRSRC d = FindResourceA(m.get(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+    HRSRC d = FindResourceA(m.get(), MAKEINTRESOURCE(IDD_PIMO_DIALOG), MAKEINTRESOURCE(RT_DIALOG_ID));
     QVERIFY(d != nullptr && LoadResource(m.get(), d) != nullptr);
     QCOMPARE(log.reads.size(), std::size_t(1));
     // A recording: found and sized without a read, read once when loaded.
@@ -725,7 +677,7 @@ private slots:
   }
 
   void controlsSitAtTheirTemplateRectangles() {
-    CDialog dlg(130);
+    CDialog dlg(IDD_PIMO_DIALOG);
     QVERIFY(dlg.Create());
     QtDialogWindow* dialog = Env::Dialog(dlg);
     QWidget* w = Env::Window(dlg);
@@ -782,10 +734,10 @@ private slots:
     const auto t = afx::DialogTemplate::Parse(Dialog130());
     QVERIFY(t.has_value());
     const afx::DialogManager m(*t);
-    QVERIFY(m.radiosToUncheck(m.itemIndexOf(1036)).empty());
+    QVERIFY(m.radiosToUncheck(m.itemIndexOf(IDC_TABLE1)).empty());
     std::vector<int> others;
-    for (int id = 1001; id <= 1007; ++id) others.push_back(m.itemIndexOf(id));
-    QCOMPARE(m.radiosToUncheck(m.itemIndexOf(1000)), others);
+    for (int id = IDC_TABLE3; id <= IDC_TABLE9; ++id) others.push_back(m.itemIndexOf(id));
+    QCOMPARE(m.radiosToUncheck(m.itemIndexOf(IDC_TABLE2)), others);
     QCOMPARE(m.initialFocus(), 0);
     // Tab stops: 133 push buttons and 36 edits, in template order.
     QCOMPARE(m.tabOrder().size(), size_t(169));
@@ -971,17 +923,17 @@ private slots:
     QTest::addColumn<int>("result");  // -1: the dialog goes on
     QTest::newRow("Enter on 終了") << IDCANCEL << int(Qt::Key_Return) << IDCANCEL;
     QTest::newRow("Enter (keypad) on 終了") << IDCANCEL << int(Qt::Key_Enter) << IDCANCEL;
-    QTest::newRow("Enter in an answer edit") << 1026 << int(Qt::Key_Return) << IDOK;
-    QTest::newRow("Enter in a read-only edit") << 1008 << int(Qt::Key_Return) << IDOK;
-    QTest::newRow("Enter on a digit button: its own command") << 1145 << int(Qt::Key_Return) << -1;
-    QTest::newRow("Esc in an answer edit") << 1026 << int(Qt::Key_Escape) << IDCANCEL;
-    QTest::newRow("Esc on a digit button") << 1145 << int(Qt::Key_Escape) << IDCANCEL;
+    QTest::newRow("Enter in an answer edit") << IDC_ANSWER1 << int(Qt::Key_Return) << IDOK;
+    QTest::newRow("Enter in a read-only edit") << IDC_LEFT1 << int(Qt::Key_Return) << IDOK;
+    QTest::newRow("Enter on a digit button: its own command") << IDC_DIGIT1_1 << int(Qt::Key_Return) << -1;
+    QTest::newRow("Esc in an answer edit") << IDC_ANSWER1 << int(Qt::Key_Escape) << IDCANCEL;
+    QTest::newRow("Esc on a digit button") << IDC_DIGIT1_1 << int(Qt::Key_Escape) << IDCANCEL;
   }
   void keysInTheRealWindow() {
     QFETCH(int, focus);
     QFETCH(int, key);
     QFETCH(int, result);
-    CDialog dlg(130);
+    CDialog dlg(IDD_PIMO_DIALOG);
     QVERIFY(dlg.Create());
     QWidget* w = Env::Control(dlg, focus);
     w->setFocus();
@@ -991,7 +943,7 @@ private slots:
   }
 
   void theFocusChainIsTheTabOrder() {
-    CDialog dlg(130);
+    CDialog dlg(IDD_PIMO_DIALOG);
     QVERIFY(dlg.Create());
     QtDialogWindow* dialog = Env::Dialog(dlg);
     QWidget* w = Env::Window(dlg);
@@ -1137,7 +1089,7 @@ private slots:
   // Tab in the real window goes the tab order, past a disabled control, and an edit it
   // reaches selects its text, as the keyboard's focus does.
   void tabKeysInTheRealWindow() {
-    CDialog dlg(130);
+    CDialog dlg(IDD_PIMO_DIALOG);
     QVERIFY(dlg.Create());
     QtDialogWindow* dialog = Env::Dialog(dlg);
     QWidget* w = Env::Window(dlg);
@@ -1216,12 +1168,12 @@ private slots:
   void typingNotifiesTheDialog() {
     LayerExchangeDialog dlg;
     QVERIFY(dlg.Create());
-    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, 1026));
+    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, IDC_ANSWER1));
     e->setFocus();
     QTest::keyClicks(e, "abc");
     QCOMPARE(dlg.m_nChanges, 3);
     // The program's own writes outside a data exchange notify as well.
-    dlg.SetDlgItemText(1026, "xyz");
+    dlg.SetDlgItemText(IDC_ANSWER1, "xyz");
     QCOMPARE(dlg.m_nChanges, 4);
     dlg.DestroyWindow();
   }
@@ -1229,7 +1181,7 @@ private slots:
   void notificationsAreDroppedWhileAnExchangeRuns() {
     LayerExchangeDialog dlg;
     QVERIFY(dlg.Create());
-    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, 1026));
+    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, IDC_ANSWER1));
     QSignalSpy changed(e, &QLineEdit::textChanged);
     const int changesBefore = dlg.m_nChanges;
     dlg.m_strText = "new";
@@ -1255,8 +1207,8 @@ private slots:
     QFETCH(QString, text);
     LayerExchangeDialog dlg;
     QVERIFY(dlg.Create());
-    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, 1026));
-    auto* n = qobject_cast<QLineEdit*>(Env::Control(dlg, 1008));
+    auto* e = qobject_cast<QLineEdit*>(Env::Control(dlg, IDC_ANSWER1));
+    auto* n = qobject_cast<QLineEdit*>(Env::Control(dlg, IDC_LEFT1));
     e->setFocus();
     QInputMethodEvent typed;  // as an input method commits it
     typed.setCommitString(text);
@@ -1309,8 +1261,8 @@ private slots:
     LayerExchangeDialog dlg;
     QVERIFY(dlg.Create());
     dlg.m_nNumber = 555;
-    qobject_cast<QLineEdit*>(Env::Control(dlg, 1008))->setText(shown);
-    qobject_cast<QLineEdit*>(Env::Control(dlg, 1026))->setText("later");
+    qobject_cast<QLineEdit*>(Env::Control(dlg, IDC_LEFT1))->setText(shown);
+    qobject_cast<QLineEdit*>(Env::Control(dlg, IDC_ANSWER1))->setText("later");
     QCOMPARE(bool(dlg.UpdateData(TRUE)), ok);
     QCOMPARE(dlg.m_nNumber, ok ? value : 555);
     QCOMPARE(dlg.m_strText, CString(ok ? "later" : ""));

@@ -59,10 +59,12 @@ private slots:
   void opensWithZerosEmptyLinesAndFocusOnQuit() {
     CpimoDlg dlg;
     QVERIFY(dlg.Create());
-    for (int id = 1008; id <= 1025; ++id) QCOMPARE(Text(dlg, id), QStringLiteral("0"));
-    for (int id = 1026; id <= 1034; ++id) QCOMPARE(Text(dlg, id), QString());
-    for (int id = 1037; id <= 1045; ++id) QCOMPARE(Text(dlg, id), QString());
-    for (int id : {1036, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007}) QVERIFY(!Checked(dlg, id));
+    for (int id = IDC_LEFT1; id <= IDC_RIGHT9; ++id) QCOMPARE(Text(dlg, id), QStringLiteral("0"));
+    for (int id = IDC_ANSWER1; id <= IDC_ANSWER9; ++id) QCOMPARE(Text(dlg, id), QString());
+    for (int id = IDC_MARK1; id <= IDC_MARK9; ++id) QCOMPARE(Text(dlg, id), QString());
+    for (int id : {IDC_TABLE1, IDC_TABLE2, IDC_TABLE3, IDC_TABLE4, IDC_TABLE5, IDC_TABLE6, IDC_TABLE7, IDC_TABLE8,
+                   IDC_TABLE9})
+      QVERIFY(!Checked(dlg, id));
     QCOMPARE(DialogTestEnvironment::Window(dlg)->focusWidget(), DialogTestEnvironment::Control(dlg, IDCANCEL));
     QCOMPARE(QString::fromUtf8(AfxGetApp()->m_pszAppName), QStringLiteral("pimo"));
     dlg.DestroyWindow();
@@ -100,7 +102,7 @@ private slots:
       else if (how == "enter") QTest::keyClick(focus, Qt::Key_Return);
       else if (how == "space") QTest::keyClick(focus, Qt::Key_Space);
       else if (how == "enter-in-answer") {
-        QWidget* answer = DialogTestEnvironment::Control(dlg, 1027);
+        QWidget* answer = DialogTestEnvironment::Control(dlg, IDC_ANSWER2);
         answer->setFocus();
         QTest::keyClicks(answer, "42");
         QTest::keyClick(answer, Qt::Key_Return);
@@ -118,18 +120,18 @@ private slots:
     l.executables = {"/opt/kuku/pimox", "/usr/bin/pimox", "./pimox"};
     CpimoDlg dlg;
     QVERIFY(dlg.Create());
-    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
-    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, IDC_PRACTICE_SHEET), Qt::LeftButton);
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, IDC_PRACTICE_SHEET), Qt::LeftButton);
     QCOMPARE(l.starts.size(), size_t(2));
     QCOMPARE(QString::fromStdString(l.starts[0].path), QStringLiteral("/opt/kuku/pimox"));
     QCOMPARE(l.starts[0].args, std::vector<std::string>{"pimox"});
     // Not beside the program: the search path's absolute folders, never the current one.
     l.executables = {"./pimox", "pimox", "/usr/bin/pimox"};
-    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, IDC_PRACTICE_SHEET), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(l.starts.back().path), QStringLiteral("/usr/bin/pimox"));
     // Missing everywhere: nothing starts and nothing is shown.
     l.executables.clear();
-    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1048), Qt::LeftButton);
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, IDC_PRACTICE_SHEET), Qt::LeftButton);
     QCOMPARE(l.starts.size(), size_t(3));
     QVERIFY(DialogTestEnvironment::messageBoxes().empty());
     dlg.DestroyWindow();

@@ -15,6 +15,7 @@
 #include "DialogTestEnvironment.h"
 #include "DrillControls.h"
 #include "PlayVoice.h"
+#include "resource.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -474,13 +475,13 @@ private slots:
     QTest::addColumn<QList<int>>("tables");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("played");
-    QTest::newRow("7: answer of line 6") << QList<int>{7} << 1259 << 422;
-    QTest::newRow("7: voice of line 9") << QList<int>{7} << 1251 << 416;
-    QTest::newRow("1: voice of line 1") << QList<int>{1} << 1243 << 300;
-    QTest::newRow("3 then 7: answer of line 6") << QList<int>{3, 7} << 1259 << 422;
-    QTest::newRow("7 then 3: answer of line 6") << QList<int>{7, 3} << 1259 << 350;
-    QTest::newRow("9 then 1: voice of line 5") << QList<int>{9, 1} << 1247 << 304;
-    QTest::newRow("1 then 9: answer of line 9") << QList<int>{1, 9} << 1262 << 461;
+    QTest::newRow("7: answer of line 6") << QList<int>{7} << IDC_CORRECT6 << 422;
+    QTest::newRow("7: voice of line 9") << QList<int>{7} << IDC_VOICE9 << 416;
+    QTest::newRow("1: voice of line 1") << QList<int>{1} << IDC_VOICE1 << 300;
+    QTest::newRow("3 then 7: answer of line 6") << QList<int>{3, 7} << IDC_CORRECT6 << 422;
+    QTest::newRow("7 then 3: answer of line 6") << QList<int>{7, 3} << IDC_CORRECT6 << 350;
+    QTest::newRow("9 then 1: voice of line 5") << QList<int>{9, 1} << IDC_VOICE5 << 304;
+    QTest::newRow("1 then 9: answer of line 9") << QList<int>{1, 9} << IDC_CORRECT9 << 461;
   }
   void theSameButtonFollowsTheTableJustChosen() {
     QFETCH(QList<int>, tables);
@@ -541,11 +542,11 @@ private slots:
 
   void theFirstFailureWarnsOnceAndLaterOnesAreSilent_data() {
     QTest::addColumn<QList<int>>("buttons");  // pressed with table 2 chosen
-    QTest::newRow("numeral") << QList<int>{1258};
+    QTest::newRow("numeral") << QList<int>{IDC_NUMERAL1};
     QTest::newRow("voice of a line") << QList<int>{VoiceButton(3)};
     QTest::newRow("answer of a line") << QList<int>{CorrectButton(6)};
-    QTest::newRow("numeral three times") << QList<int>{1272, 1272, 1272};
-    QTest::newRow("every kind in turn") << QList<int>{VoiceButton(1), CorrectButton(1), 1275, VoiceButton(9)};
+    QTest::newRow("numeral three times") << QList<int>{IDC_NUMERAL9R, IDC_NUMERAL9R, IDC_NUMERAL9R};
+    QTest::newRow("every kind in turn") << QList<int>{VoiceButton(1), CorrectButton(1), IDC_NUMERAL9L, VoiceButton(9)};
   }
   void theFirstFailureWarnsOnceAndLaterOnesAreSilent() {
     QFETCH(QList<int>, buttons);
@@ -567,11 +568,11 @@ private slots:
   void aSuccessBetweenFailuresChangesNothing() {
     OpenDialog o;
     Env::sound().SetResult(false);
-    Click(o.dlg, 1258);
+    Click(o.dlg, IDC_NUMERAL1);
     Env::sound().SetResult(true);
-    Click(o.dlg, 1265);
+    Click(o.dlg, IDC_NUMERAL2);
     Env::sound().SetResult(false);
-    Click(o.dlg, 1266);
+    Click(o.dlg, IDC_NUMERAL3);
     QCOMPARE(Env::PlayedIds(), (std::vector<int>{462, 463, 464}));
     QCOMPARE(Env::messageBoxes().size(), size_t(1));
   }
@@ -584,8 +585,8 @@ private slots:
       flagWhileShown.push_back(g_bSoundWarned);
       return IDOK;
     });
-    Click(o.dlg, 1271);
-    Click(o.dlg, 1271);
+    Click(o.dlg, IDC_NUMERAL8);
+    Click(o.dlg, IDC_NUMERAL8);
     afx::SetMessageBoxHook(previous);
     QCOMPARE(flagWhileShown, std::vector<int>{FALSE});
     QVERIFY(g_bSoundWarned);
@@ -602,7 +603,7 @@ private slots:
     QVERIFY(Env::PlayedIds().empty());
     QVERIFY(Env::messageBoxes().empty());
     QVERIFY(!g_bSoundWarned);
-    Click(o.dlg, 1258);  // a numeral does
+    Click(o.dlg, IDC_NUMERAL1);  // a numeral does
     QCOMPARE(Env::messageBoxes().size(), size_t(1));
   }
 
@@ -616,7 +617,7 @@ private slots:
     QTest::newRow("473") << 473 << true;
     QTest::newRow("474") << 474 << false;
     QTest::newRow("0") << 0 << false;
-    QTest::newRow("130, a dialog's number") << 130 << false;
+    QTest::newRow("130, a dialog's number") << IDD_PIMO_DIALOG << false;
     QTest::newRow("-1") << -1 << false;
   }
   void playVoiceFindsExactlyTheCatalogue() {

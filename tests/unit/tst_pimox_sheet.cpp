@@ -153,29 +153,31 @@ private slots:
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("marks");
     const int p29 = Index(2, 9);
-    QTest::newRow("2x9: 1 then 8") << p29 << 1080 << QStringList{"1", "8"} << QStringList{kWrong, kRight};
+    QTest::newRow("2x9: 1 then 8") << p29 << IDC_MARK2_9 << QStringList{"1", "8"} << QStringList{kWrong, kRight};
     QTest::newRow("2x9: a third digit after the right two")
-        << p29 << 1080 << QStringList{"1", "8", "1"} << QStringList{kWrong, kRight, kWrong};
-    QTest::newRow("2x9: wrong") << p29 << 1080 << QStringList{"19"} << QStringList{kWrong};
-    QTest::newRow("2x9: full-width") << p29 << 1080 << QStringList{"IME:１８"} << QStringList{kWrong};
+        << p29 << IDC_MARK2_9 << QStringList{"1", "8", "1"} << QStringList{kWrong, kRight, kWrong};
+    QTest::newRow("2x9: wrong") << p29 << IDC_MARK2_9 << QStringList{"19"} << QStringList{kWrong};
+    QTest::newRow("2x9: full-width") << p29 << IDC_MARK2_9 << QStringList{"IME:１８"} << QStringList{kWrong};
     QTest::newRow("2x9: full-width then half-width")
-        << p29 << 1080 << QStringList{"IME:１", "<BS>", "18"} << QStringList{kWrong, kWrong, kRight};
-    QTest::newRow("2x9: leading zero") << p29 << 1080 << QStringList{"018"} << QStringList{kWrong};
-    QTest::newRow("2x9: space before") << p29 << 1080 << QStringList{" 18"} << QStringList{kWrong};
-    QTest::newRow("2x9: space after") << p29 << 1080 << QStringList{"18 "} << QStringList{kWrong};
-    QTest::newRow("2x9: sign") << p29 << 1080 << QStringList{"+18"} << QStringList{kWrong};
+        << p29 << IDC_MARK2_9 << QStringList{"IME:１", "<BS>", "18"} << QStringList{kWrong, kWrong, kRight};
+    QTest::newRow("2x9: leading zero") << p29 << IDC_MARK2_9 << QStringList{"018"} << QStringList{kWrong};
+    QTest::newRow("2x9: space before") << p29 << IDC_MARK2_9 << QStringList{" 18"} << QStringList{kWrong};
+    QTest::newRow("2x9: space after") << p29 << IDC_MARK2_9 << QStringList{"18 "} << QStringList{kWrong};
+    QTest::newRow("2x9: sign") << p29 << IDC_MARK2_9 << QStringList{"+18"} << QStringList{kWrong};
     QTest::newRow("2x9: deleted to nothing")
-        << p29 << 1080 << QStringList{"18", "<BS>", "<BS>"} << QStringList{kRight, kWrong, kWrong};
+        << p29 << IDC_MARK2_9 << QStringList{"18", "<BS>", "<BS>"} << QStringList{kRight, kWrong, kWrong};
     QTest::newRow("2x9: typed before the caret")
-        << p29 << 1080 << QStringList{"8", "<HOME>", "1"} << QStringList{kWrong, kWrong, kRight};
-    QTest::newRow("2x1") << Index(2, 1) << 1072 << QStringList{"2"} << QStringList{kRight};
-    QTest::newRow("3x1") << Index(3, 1) << 1081 << QStringList{"3"} << QStringList{kRight};
-    QTest::newRow("7x9, last of the first run") << Index(7, 9) << 1125 << QStringList{"63"} << QStringList{kRight};
-    QTest::newRow("8x1, first of the second run") << Index(8, 1) << 1135 << QStringList{"8"} << QStringList{kRight};
-    QTest::newRow("8x9") << Index(8, 9) << 1143 << QStringList{"72"} << QStringList{kRight};
-    QTest::newRow("9x1") << Index(9, 1) << 1144 << QStringList{"9"} << QStringList{kRight};
-    QTest::newRow("9x9") << Index(9, 9) << 1152 << QStringList{"8", "1"} << QStringList{kWrong, kRight};
-    QTest::newRow("9x9 reversed") << Index(9, 9) << 1152 << QStringList{"18"} << QStringList{kWrong};
+        << p29 << IDC_MARK2_9 << QStringList{"8", "<HOME>", "1"} << QStringList{kWrong, kWrong, kRight};
+    QTest::newRow("2x1") << Index(2, 1) << IDC_MARK2_1 << QStringList{"2"} << QStringList{kRight};
+    QTest::newRow("3x1") << Index(3, 1) << IDC_MARK3_1 << QStringList{"3"} << QStringList{kRight};
+    QTest::newRow("7x9, last of the first run")
+        << Index(7, 9) << IDC_MARK7_9 << QStringList{"63"} << QStringList{kRight};
+    QTest::newRow("8x1, first of the second run")
+        << Index(8, 1) << IDC_MARK8_1 << QStringList{"8"} << QStringList{kRight};
+    QTest::newRow("8x9") << Index(8, 9) << IDC_MARK8_9 << QStringList{"72"} << QStringList{kRight};
+    QTest::newRow("9x1") << Index(9, 1) << IDC_MARK9_1 << QStringList{"9"} << QStringList{kRight};
+    QTest::newRow("9x9") << Index(9, 9) << IDC_MARK9_9 << QStringList{"8", "1"} << QStringList{kWrong, kRight};
+    QTest::newRow("9x9 reversed") << Index(9, 9) << IDC_MARK9_9 << QStringList{"18"} << QStringList{kWrong};
   }
   void marksAsTyped() {
     QFETCH(int, problem);
@@ -232,7 +234,8 @@ private slots:
   void clearButtonClearsOnlyItsTable_data() {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("button");
-    const int buttons[8] = {1126, 1127, 1129, 1130, 1132, 1131, 1133, 1134};
+    const int buttons[8] = {IDC_CLEAR_TABLE2, IDC_CLEAR_TABLE3, IDC_CLEAR_TABLE4, IDC_CLEAR_TABLE5,
+                            IDC_CLEAR_TABLE6, IDC_CLEAR_TABLE7, IDC_CLEAR_TABLE8, IDC_CLEAR_TABLE9};
     for (int t = 2; t <= 9; ++t)
       QTest::newRow(qPrintable(QStringLiteral("クリア%1").arg(t))) << t << buttons[t - 2];
   }
@@ -275,7 +278,7 @@ private slots:
     QVERIFY(dlg.Create());
     QTest::keyClicks(Answer(dlg, Index(5, 5)), "25");
     QTest::keyClicks(Answer(dlg, Index(2, 2)), "4");
-    QTest::mouseClick(DialogTestEnvironment::Control(dlg, 1126), Qt::LeftButton);
+    QTest::mouseClick(DialogTestEnvironment::Control(dlg, IDC_CLEAR_TABLE2), Qt::LeftButton);
     QCOMPARE(dlg.m_strAnswer[Index(5, 5)], CString("25"));
     QCOMPARE(dlg.m_strMark[Index(5, 5)], CString("○"));
     QVERIFY(dlg.m_strAnswer[Index(2, 2)].IsEmpty());
@@ -306,7 +309,7 @@ private slots:
     changed.clear();
     dlg.ResetCounts();
     QTest::keyClick(typed, Qt::Key_6);
-    QCOMPARE(changed, (QSet<int>{1000 + Index(7, 8), 1072 + Index(7, 8)}));
+    QCOMPARE(changed, (QSet<int>{IDC_ANSWER2_1 + Index(7, 8), IDC_MARK2_1 + Index(7, 8)}));
     QCOMPARE(dlg.saves, 1);
     QCOMPARE(dlg.loads, 1);
     QCOMPARE(dlg.maxDepth, 1);
@@ -316,7 +319,7 @@ private slots:
     dlg.ResetCounts();
     QTest::keyClick(typed, Qt::Key_5);
     QCOMPARE(typed->text(), QStringLiteral("65"));
-    QCOMPARE(changed, (QSet<int>{1000 + Index(7, 8)}));
+    QCOMPARE(changed, (QSet<int>{IDC_ANSWER2_1 + Index(7, 8)}));
     QCOMPARE(dlg.saves, 1);
     QCOMPARE(dlg.loads, 1);
 
@@ -343,7 +346,7 @@ private slots:
     changed.clear();
     QTest::keyClick(typed, Qt::Key_7);
     QCOMPARE(typed->text(), QStringLiteral("7"));
-    QCOMPARE(changed, (QSet<int>{1000 + Index(7, 8), 1072 + Index(7, 8)}));
+    QCOMPARE(changed, (QSet<int>{IDC_ANSWER2_1 + Index(7, 8), IDC_MARK2_1 + Index(7, 8)}));
 
     QCOMPARE(other->selectedText(), QStringLiteral("6"));
     QCOMPARE(other->cursorPosition(), otherCursor);
@@ -547,7 +550,7 @@ private slots:
     QVERIFY(theApp.OnCmdMsg(ID_HELP, 0));
     CpimoxDlg dlg;
     QVERIFY(dlg.Create());
-    QWidget* answer = DialogTestEnvironment::Control(dlg, 1000);
+    QWidget* answer = DialogTestEnvironment::Control(dlg, IDC_ANSWER2_1);
     answer->setFocus();
     QTest::keyClicks(answer, "2");
     QTest::keyClick(answer, Qt::Key_F1);

@@ -9,6 +9,7 @@
 #include "Module.h"
 #include "ResourceApi.h"
 #include "Win32DialogPlacement.h"
+#include "resource.h"
 
 using Placement = afx::win32::Win32DialogPlacement;
 Q_DECLARE_METATYPE(Placement::Size)
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(Placement::Rect)
 namespace {
 
 std::span<const std::byte> DrillBytes() {
-  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(130), MAKEINTRESOURCE(RT_DIALOG_ID));
+  HRSRC r = FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDD_PIMO_DIALOG), MAKEINTRESOURCE(RT_DIALOG_ID));
   return r->data;
 }
 
