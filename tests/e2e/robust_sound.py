@@ -23,6 +23,7 @@ from harness.ids import DRILL  # noqa: E402
 from harness.line_reader import LineReader  # noqa: E402
 from harness.program import process_state  # noqa: E402
 from harness.session import Session  # noqa: E402
+from harness.untranslated import UNTRANSLATED  # noqa: E402
 from harness.wait import wait_until  # noqa: E402
 
 # The longest a call may block: the layer waits at most 1 s to set a stream up (on the
@@ -185,7 +186,7 @@ def killed_server(checks, session, pimo):
     # (Asking the server again and again, a process each time, answered too late on a
     # busy machine, and the recording had already played to its end.)
     events = LineReader(session.program(["pactl", "subscribe"], stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL))
+                                        stderr=subprocess.DEVNULL, env=UNTRANSLATED))
     # The subscription holds once it reports a change of its own making.
     for volume in ("99%", "100%"):
         subprocess.run(["pactl", "set-sink-volume", "test", volume], check=True, timeout=20)

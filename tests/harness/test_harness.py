@@ -23,6 +23,7 @@ from harness.template import DialogTemplate  # noqa: E402
 from harness import sound_trace  # noqa: E402
 from harness.line_reader import LineReader  # noqa: E402
 from harness.program import Program, process_state  # noqa: E402
+from harness.untranslated import untranslated  # noqa: E402
 from harness.wait import WaitTimeout, holds, poll, wait_until  # noqa: E402
 
 PIMO = sys.argv.pop(1) if len(sys.argv) > 1 else None
@@ -244,7 +245,7 @@ class SessionTest(unittest.TestCase):
             self.assertEqual(os.environ["DISPLAY"], session.display)
             for var in ("HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
                 self.assertTrue(os.environ[var].startswith(directory + "/"), var)
-            info = subprocess.run(["pactl", "info"], capture_output=True, text=True, timeout=20)
+            info = subprocess.run(["pactl", "info"], capture_output=True, text=True, timeout=20, env=untranslated())
             self.assertIn("Default Sink: test", info.stdout)
             names = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
                                     "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"],

@@ -18,11 +18,11 @@
     dump()                             every managed window, the window tree and the
                                        processes, for a failure to explain itself
 """
-import os
 import re
 import subprocess
 
 from harness.program import process_state
+from harness.untranslated import untranslated
 from harness.window import Window, run
 from harness.wait import wait_until
 
@@ -98,8 +98,7 @@ def dump():
         lines.append(f"  {w.id} name=[{w.title()}] bytes=[{raw.hex(' ')}] class={w.wm_class()} pid={w.pid()} "
                      f"state={state.group(1) if state else None} viewable={w.viewable()}")
     lines.append("--- window tree:")
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, timeout=20,
-                          env={**os.environ, "LC_ALL": "C.UTF-8"})
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, timeout=20, env=untranslated())
     lines += ["  " + l for l in tree.stdout.decode("utf-8", "replace").splitlines()[:80]]
     lines.append("--- processes:")
     ps = subprocess.run(["ps", "-eo", "pid,ppid,stat,etime,comm"], capture_output=True, text=True, timeout=20)
