@@ -134,8 +134,10 @@ cat >"$work/fonts.conf" <<XML
   <cachedir>$work/fc-cache</cachedir>
 </fontconfig>
 XML
+# fontconfig names a family in the locale's language first (IPA明朝 where LANG is
+# ja_JP.UTF-8): the names are compared untranslated.
 while IFS='|' read -r face want; do
-  got=$(FONTCONFIG_FILE=$work/fonts.conf fc-match -f '%{family[0]}' "$face")
+  got=$(FONTCONFIG_FILE=$work/fonts.conf LC_ALL=C.UTF-8 fc-match -f '%{family[0]}' "$face")
   [ "$got" = "$want" ] || fail "fontconfig: '$face' -> '$got', want '$want'"
 done <<'FACES'
 ＭＳ 明朝|IPAMincho
