@@ -48,7 +48,17 @@ def start_orca(session, home, log):
     os.makedirs(conf, exist_ok=True)
     with open(os.path.join(conf, "speechd.conf"), "w", encoding="utf-8") as f:
         f.write(SPEECHD_CONF)
-    orca = session.program(["orca", "--replace", "-u", prefs, "--debug-file", log],
+    # Orca refuses to start beside another Orca of the same user, and --replace would
+    # kill it: on a desktop that is the user's own screen reader. Orca finds the others
+    # with pgrep; this one is given a pgrep that finds none, so both run, each on its
+    # own bus.
+    shim = os.path.join(home, "orca-bin")
+    os.makedirs(shim, exist_ok=True)
+    with open(os.path.join(shim, "pgrep"), "w", encoding="utf-8") as f:
+        f.write("#!/bin/sh\nexit 1\n")
+    os.chmod(os.path.join(shim, "pgrep"), 0o755)
+    orca = session.program(["orca", "-u", prefs, "--debug-file", log],
+                           env={"PATH": shim + os.pathsep + os.environ.get("PATH", "")},
                            stdout=os.path.join(home, "orca.out"), stderr=os.path.join(home, "orca.err"))
     return orca
 
