@@ -79,9 +79,8 @@ QString ColorLineEdit::withinLimit(const QInputMethodEvent& e) const {
   // validator then keeps the exact rule).
   const QString& commit = e.commitString();
   const qsizetype rest = std::max<qsizetype>(0, text().size() - selectedText().size() - e.replacementLength());
-  const std::size_t keep = afx::UserInsertion(static_cast<std::size_t>(rest),
-                                              {reinterpret_cast<const char16_t*>(commit.utf16()),
-                                               static_cast<std::size_t>(commit.size())});
+  const std::size_t keep =
+      afx::UserInsertion(static_cast<std::size_t>(rest), UserTextValidator::Units(commit));
   return keep == static_cast<std::size_t>(commit.size()) ? commit : commit.left(static_cast<qsizetype>(keep));
 }
 

@@ -3,15 +3,9 @@
 
 #include "UserTextLimit.h"
 
-namespace {
-std::u16string_view View(const QString& s) {
-  return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
-}
-}  // namespace
-
 QValidator::State UserTextValidator::validate(QString& input, int& pos) const {
   if (m_programWriting) return Acceptable;
-  if (auto fit = afx::FitUserEdit(View(m_shown), View(input), static_cast<std::size_t>(pos))) {
+  if (auto fit = afx::FitUserEdit(Units(m_shown), Units(input), static_cast<std::size_t>(pos))) {
     input = QString::fromUtf16(fit->text.data(), static_cast<qsizetype>(fit->text.size()));
     pos = static_cast<int>(fit->cursor);
   }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QValidator>
+#include <string_view>
 
 class UserTextValidator : public QValidator {
 public:
@@ -16,6 +17,10 @@ public:
   // True while the program writes the text: that is taken whole.
   void setProgramWriting(bool writing) { m_programWriting = writing; }
   State validate(QString& input, int& pos) const override;
+  // A QString's UTF-16 code units, as the core's rule takes them.
+  static std::u16string_view Units(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+  }
 
 private:
   QString m_shown;
